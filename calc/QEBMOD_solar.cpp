@@ -41,6 +41,24 @@ void CheckHour(int hour) {
 
 int HourOfDay(int hour) { return hour - ((hour - 1) / 24) * 24; }
 
+// The smallest d > 0 with a d² + b d = c, where c > 0 is the heat the sun
+// would bring with no losses (in units of 2 m c). With losses that grow with
+// the temperature (a >= 0, b > 0) there is exactly one. Loss coefficients
+// typed negative can leave none: then the result is infinite.
+double WarmSideBalance(double a, double b, double c) {
+  if (a == 0.0) return b > 0.0 ? c / b : HUGE_VAL;
+  const double disc = b * b + 4.0 * a * c;
+  if (disc < 0.0) return HUGE_VAL;
+  const double root = std::sqrt(disc);
+  // the two roots, each in the form that keeps its digits
+  const double r1 = 2.0 * c / (b + root);
+  const double r2 = b - root != 0.0 ? 2.0 * c / (b - root) : HUGE_VAL;
+  double best = HUGE_VAL;
+  for (double r : {r1, r2})
+    if (r > 0.0 && r < best) best = r;
+  return best;
+}
+
 }  // namespace
 
 double CollectorOrientationFactor(double tilt, double azimuth) {
@@ -111,22 +129,33 @@ double SolarCollectorHour(bool unglazed, int hour, double inlet, double area, do
     massHour = 0.0;
     QwwSolarStunde[hour] = 0.0;
   } else {
-    double eta = 0.0;
-    int pass = 0;
-    double change = 0.0;
-    do {
-      ++pass;
-      const double tm = (inlet + outlet) / 2.0;
-      const double x = std::max((tm - ta) / g, 0.0);
-      if (unglazed)
-        eta = eta0 * (1.0 - coefBu * u) - (coefB1 + coefB2 * u) * x;
-      else
-        eta = eta0 - coefA1 * x - a2 * g * x * x;
-      q = area * eta * g;
-      outlet = std::min(q / capacity + inlet, 250.0);
-      change = std::fabs((inlet + outlet) / 2.0 - tm);
-    } while (change >= 0.02 && pass < 51);
-    if (eta > eta0 || eta < 0.0 || pass > 50 || q < 0.0) {
+    // The efficiency curve, with d the mean fluid temperature above the air,
+    // gives Q = A (E - U d - W d²) for d > 0 and Q = A E below the air. The
+    // hour's balance m c (outlet - inlet) = Q with d = (inlet + outlet) / 2 - Ta
+    // is solved for d directly: an iteration on the outlet overshoots once
+    // A U / (2 m c) nears 1, which a low collector flow reaches.
+    const double optical = unglazed ? eta0 * (1.0 - coefBu * u) : eta0;
+    const double e = optical * g;
+    const double lin = unglazed ? coefB1 + coefB2 * u : coefA1;
+    const double quad = unglazed ? 0.0 : a2;
+    const double dIn = inlet - ta;
+    double d = dIn + area * e / (2.0 * capacity);  // with the air's losses left out
+    if (d > 0.0) {
+      d = WarmSideBalance(area * quad, 2.0 * capacity + area * lin, 2.0 * capacity * d);
+      if (!std::isfinite(d)) d = (std::min(inlet, 250.0) + 250.0) / 2.0 - ta;  // runs away to the cap
+    }
+    outlet = 2.0 * (d + ta) - inlet;
+    if (outlet > 250.0) {
+      outlet = 250.0;
+      d = (inlet + outlet) / 2.0 - ta;
+    }
+    const double x = std::max(d / g, 0.0);
+    const double eta = unglazed ? optical - lin * x : eta0 - coefA1 * x - a2 * g * x * x;
+    q = area * eta * g;
+    if (!std::isfinite(outlet) || !std::isfinite(q))
+      throw CalcError("Kollektorertrag nicht berechenbar / collector yield cannot be computed: Stunde " +
+                      std::to_string(hour));
+    if (eta > eta0 || eta < 0.0 || q < 0.0) {
       outlet = inlet;
       q = 0.0;
     }

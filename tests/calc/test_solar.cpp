@@ -76,6 +76,62 @@ TEST_F(SolarTest, GlazedCollectorMatchesTheLinearClosedForm) {
   EXPECT_EQ(TKollektorAus, out);
 }
 
+// The collectors of a new project (unglazed, 0.925 optical, 11.26 + 2.45 u
+// W/m²K at 1.5 m/s wind) in an hour of 600 W/m²: the hour's balance
+// m c (out - in) = A (E - U ((in + out) / 2 - Ta)) by hand is
+// q = (A E + A U (Ta - in)) / (1 + A U / (2 m c)), about 26 kW on 100 m² at
+// 0.2 kg/s. It holds on both sides of A U / (2 m c) = 1.
+TEST_F(SolarTest, LowFlowYieldFollowsTheHandBalance) {
+  const int h = 4500;
+  Globalstrahlung[h] = 2.16;  // 600 W/m²
+  Aussentemperatur[h] = 12.0;
+  u = 1.5;
+  const double cp = 3600.0, eta0 = 0.925, bu = 0.012, b1 = 11.26, b2 = 2.45;
+  const double e = eta0 * (1.0 - bu * u) * 600.0, uLoss = b1 + b2 * u;
+  struct Case {
+    double area, m, inlet;
+  };
+  double before = 1e300;
+  for (const Case c : {Case{100, 0.3, 14}, Case{100, 0.2, 14}, Case{100, 0.1, 14}, Case{10, 0.03, 13},
+                       Case{10, 0.02, 13}, Case{100, 0.2, 8}}) {
+    const double out = SolarCollectorHour(true, h, c.inlet, c.area, eta0, 0, b1, b2, bu, c.m, cp, q, flow, ww);
+    const double hand = (c.area * e + c.area * uLoss * (12.0 - c.inlet)) / (1.0 + c.area * uLoss / (2.0 * c.m * cp));
+    SCOPED_TRACE(::testing::Message() << c.area << " m² at " << c.m << " kg/s");
+    EXPECT_NEAR(q, hand / 1000.0, 1e-6 * hand);
+    EXPECT_NEAR(c.m * cp * (out - c.inlet), hand, 1e-6 * hand);
+    EXPECT_EQ(flow, c.m);
+    if (c.area == 100 && c.inlet == 14) {
+      EXPECT_LT(q, before);  // less flow, less yield, never nothing
+      before = q;
+    }
+  }
+  // 100 m² at 0.2 kg/s with the inlet at the air: about 26 kW
+  SolarCollectorHour(true, h, 12.0, 100, eta0, 0, b1, b2, bu, 0.2, cp, q, flow, ww);
+  EXPECT_NEAR(q, 26.8, 0.1);
+  u = 0.0;
+}
+
+// Glazed collectors with a quadratic loss at a flow far below the point where
+// an iteration on the outlet would run away: the outlet found closes the
+// hour's balance with the efficiency curve at its own mean temperature.
+TEST_F(SolarTest, GlazedBalanceClosesAtAVeryLowFlow) {
+  const int h = 3000;
+  Globalstrahlung[h] = 2.88;  // 800 W/m²
+  Aussentemperatur[h] = 20.0;
+  a2 = 0.015;
+  for (double m : {0.01, 0.004, 0.001}) {
+    const double inlet = 25.0;
+    const double out = Run(h, inlet, m, 20.0);
+    const double x = ((inlet + out) / 2.0 - 20.0) / 800.0;
+    const double eta = 0.8 - 3.5 * x - a2 * 800.0 * x * x;
+    SCOPED_TRACE(m);
+    EXPECT_GT(q, 0.0);
+    EXPECT_NEAR(m * 4000.0 * (out - inlet), 20.0 * eta * 800.0, 1e-6 * q * 1000.0);
+    EXPECT_NEAR(q * 1000.0, 20.0 * eta * 800.0, 1e-9);
+  }
+  a2 = 0.0;
+}
+
 TEST_F(SolarTest, UnglazedCurveWithWind) {
   const int h = 3000;
   Globalstrahlung[h] = 2.88;
