@@ -40,6 +40,14 @@ double SinkAfterHeatPump() {
 
 double SourceFromSink() { return (TSource - TSink) * Massenstrom * cpSole / 1000.0; }
 
+// A recooler that rejects heat to the air (rather than drawing it from the
+// air) has work only in hours whose load puts heat into the brine: the
+// chiller's condenser heat. In any other hour it could only cool the brine
+// the heat pump or the idle loop left, and the ground would make up for that
+// cold with heat nothing asked for.
+bool RejectingRecooler() { return mitRueckkuehler && !RueckkuehlerHeizen; }
+bool HeatToReject() { return BrineFlows() && QSourceSoll < 0.0; }
+
 double Bilanz() { return std::fabs(QKollektor + QRueckkuehler - QwwSolar - QTauscher); }
 
 double CollectorHour(int h, double inlet) {
@@ -82,7 +90,7 @@ void DirectCollectors(int h) {
   }
 }
 
-void CollectorsWithExchanger(int h) {
+void CollectorsWithExchanger(int h, bool recooler) {
   double ak = Ak_Kollektor;
   // the collector flow of this hour as the previous year (or pre-run) left it
   const double massCollector = mitRueckkuehler ? mKollektor : MKollektorStunde[h];
@@ -90,7 +98,7 @@ void CollectorsWithExchanger(int h) {
   int last = 0;  // pass at which the loop ended
   for (int pass = 1; pass <= kMaxDurchlaeufe; ++pass) {
     last = pass;
-    if (mitRueckkuehler && !frozen) {
+    if (recooler && !frozen) {
       double dt = RecoolerHour(cp_Kollektor, mKollektor, Ein_Rueckkuehler, RueckkuehlLeistung,
                                Aussentemperatur[h], TKollektorEin, QRueckkuehler);
       if (pass > 10 && dt == 0.0) frozen = true;
@@ -116,10 +124,10 @@ void CollectorsWithExchanger(int h) {
   QSource = SourceFromSink();
 }
 
-void NoSun(int h, bool demand) {
+void NoSun(int h, bool demand, bool recooler) {
   QKollektor = 0.0;
   const double ta = Aussentemperatur[h];
-  if (!mitRueckkuehler) {
+  if (!recooler) {
     // nothing of the plant reaches the brine in this hour
     QTauscher = 0.0;
     QRueckkuehler = 0.0;
@@ -180,20 +188,31 @@ void PlantHour() {
     sun = false;
   }
 
+  // The rejecting recooler takes off at most the heat the hour brought: the
+  // brine goes back no colder than the ground gave it, so the ground never
+  // gives heat for it. Every other plant keeps the brine it found.
+  const bool rejecting = RejectingRecooler() && HeatToReject();
+  const bool recooler = mitRueckkuehler && (!RejectingRecooler() || rejecting);
+  const double floor = rejecting ? TSource : TSinkEintritt;
+
   if (sun) {
     if (Ak_Kollektor <= 0.1 && !mitRueckkuehler)
       DirectCollectors(h);
     else
-      CollectorsWithExchanger(h);
+      CollectorsWithExchanger(h, recooler);
     TVLStunde[h] = TKollektorAus;
     TZulStunde[h] = TKollektorEin;
   } else {
-    NoSun(h, demand);
+    NoSun(h, demand, recooler);
   }
 
   const double t0 = TSink;
   if (TSink > MaxSondenruecklauf) TSink = MaxSondenruecklauf;
-  if (TSink < TSinkEintritt) TSink = TSinkEintritt;
+  if (TSink < floor) {
+    TSink = floor;
+    // the ground takes what the brine brings back, not what the air made of it
+    if (rejecting) QSource = SourceFromSink();
+  }
   QKollektorStunde[h] = QKollektor - (t0 - TSink) * Massenstrom * cpSole / 1000.0;
 }
 

@@ -327,9 +327,10 @@ TEST_F(PlantHourTest, CollectorsWithRecoolerUseTheCollectorFlow) {
   EXPECT_GT(QRueckkuehler, 0.0);  // the air is warmer than the circuit
 }
 
-// A recooler that rejects heat (RueckkuehlerHeizen clear) cannot lower the
-// brine below what it was on entry: the exit clamp keeps TSink.
-TEST_F(PlantHourTest, RejectingRecoolerKeepsTheEntrySink) {
+// A recooler that rejects heat (RueckkuehlerHeizen clear) gives the air what
+// the hour brought into the brine, and no more: the brine goes back no colder
+// than it left the ground.
+TEST_F(PlantHourTest, RejectingRecoolerTakesNoMoreThanTheHoursHeat) {
   solar = false;
   mitRueckkuehler = true;
   RueckkuehlerHeizen = false;
@@ -340,8 +341,33 @@ TEST_F(PlantHourTest, RejectingRecoolerKeepsTheEntrySink) {
   const double entry = TSink;
   PlantHour();
   EXPECT_LT(QTauscher, 0.0);  // heat went to the air
-  EXPECT_EQ(TSink, entry);
+  EXPECT_LT(TSink, entry);
+  EXPECT_GE(TSink, TSource);
+  EXPECT_LE(QSource, 0.0);
+  EXPECT_GE(QSource, QSourceSoll);
   EXPECT_TRUE(std::isfinite(QKollektorStunde[kH]));
+}
+
+// An idle winter hour: the brine circulates at 7.5 °C, the air is at 3.5 °C,
+// nothing is cooled. The rejecting recooler has nothing to give to the air
+// and does not run; the ground gives nothing.
+TEST_F(PlantHourTest, RejectingRecoolerRestsWithoutHeatToReject) {
+  solar = false;
+  mitRueckkuehler = true;
+  RueckkuehlerHeizen = false;
+  Ta_nurQEBbetrieb = 2.0;
+  Aussentemperatur[kH] = 3.5;
+  TSource = 7.5;
+  for (double load : {0.0, 4.0}) {  // idle, and a heat pump hour
+    QSourceSoll = QSource = load;
+    TSink = SinkWP();
+    const double entry = TSink;
+    PlantHour();
+    SCOPED_TRACE(load);
+    EXPECT_EQ(TSink, entry);
+    EXPECT_NEAR(QSource, load, 1e-9);
+    EXPECT_EQ(QRueckkuehlStunde[kH], 0.0);
+  }
 }
 
 }  // namespace
