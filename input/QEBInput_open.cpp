@@ -379,10 +379,11 @@ void TForm1::ToolButtonOeffnenClick() {
   SetTabVisible(Lastprofil, Lastprofil2);
   SetTabVisible(TabSheet5, !Lastprofil2);
 
-  // 9.
+  // 9. The project is named first: its response test is the measurement
+  // kept beside it.
+  Projektdateiname = file;
   if (TRTModus && metaObject()->indexOfMethod("TRTClick()") >= 0)
     QMetaObject::invokeMethod(this, "TRTClick", Qt::DirectConnection);
-  Projektdateiname = file;
   LastprofilSeitenZeigen();
 
   // 10. Documents, temperature files and test data beside the project.

@@ -13,6 +13,7 @@
 #include "input/QEBInput.h"
 #include "input/QEBInput_catalog.h"
 #include "input/QEBInput_project.h"
+#include "input/QEBInput_trt.h"
 #include "platform/Jpeg.h"
 #include "platform/Platform.h"
 #include "results/Grafik.h"
@@ -251,6 +252,18 @@ bool TForm1::ToolButtonSpeichernClick() {
       } else if (FileCanBeOpened("TRT.qeb")) {
         // The working copy of the measurement is a text file: it travels as ".trt".
         BegleitdateiKopieren("TRT.qeb", basis + ((ext == ".txt" || ext == ".TXT" || ext.empty()) ? ".trt" : ext));
+      }
+    } else if (TRTModus && TRTAusgewertet && FileCanBeOpened(TRTDateiName)) {
+      // A test evaluated before the project had a file travels with it from
+      // its first save, under the name the open command evaluates: a
+      // spreadsheet text as ".xls", the semicolon layouts as ".trt".
+      const std::string e = TRTDateiName.size() >= 3 ? TRTDateiName.substr(TRTDateiName.size() - 3) : TRTDateiName;
+      const bool xls = e == "xls" || e == "XLS";
+      const bool text = e == "TXT" || e == "txt" || e == "csv" || e == "CSV" || e == "trt" || e == "TRT";
+      const std::string ziel = basis + (xls ? ".xls" : ".trt");
+      if ((xls || text) && BegleitdateiKopieren(TRTDateiName, ziel)) {
+        TRTKopieName = ziel;
+        TRTProjektDaten = true;
       }
     }
     break;

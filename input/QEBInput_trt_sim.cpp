@@ -6,10 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "calc/QEBMOD.h"
 #include "calc/TextIO.h"
 #include "input/QEBInput.h"
+#include "input/QEBInput_project.h"
 #include "input/QEBInput_trt.h"
 #include "platform/Platform.h"
 #include "results/Grafik.h"
@@ -60,16 +62,30 @@ bool Zellradius5(double& rz5, std::string& grund) {
 }  // namespace
 
 void TForm1::TRTFileClick() {
-  // 1. The simulation runs with the heating stopped after the test's time.
-  const bool ohneNachlaufAlt = TRTOhneNachlauf;
+  // 1. The simulation runs with the heating stopped after the test's time,
+  // and at the probe entered: it reproduces the test, it sizes nothing.
+  // What it switches for the run is the engineer's again afterwards, with
+  // the steps and the hourly series the test's own option gives.
   struct Zurueck {
     TForm1& f;
-    bool alt;
+    bool ohneNachlauf = TRTOhneNachlauf;
+    int schritte = numrows;
+    QString schritteText = f.Enumrows->text();
+    bool laenge = Laenge_berechnen, imFeld = Laenge_im_Feld;
+    int laengeWahl = f.ELaenge_berechnen->itemIndex(), imFeldWahl = f.ELaenge_im_Feld->itemIndex();
+    std::vector<double> stundenTemp{std::begin(TRTStundenTemp), std::end(TRTStundenTemp)};
     ~Zurueck() {
-      TRTOhneNachlauf = alt;
-      f.ETRT4->setItemIndex(alt ? 0 : 1);
+      TRTOhneNachlauf = ohneNachlauf;
+      f.ETRT4->setItemIndex(ohneNachlauf ? 0 : 1);
+      numrows = schritte;
+      f.Enumrows->setText(schritteText);
+      Laenge_berechnen = laenge;
+      Laenge_im_Feld = imFeld;
+      f.ELaenge_berechnen->setItemIndex(laengeWahl);
+      f.ELaenge_im_Feld->setItemIndex(imFeldWahl);
+      std::copy(stundenTemp.begin(), stundenTemp.end(), std::begin(TRTStundenTemp));
     }
-  } zurueck{*this, ohneNachlaufAlt};
+  } zurueck{*this};
   double rz5 = 0;
   std::string grund;
   EingabenUebernehmen();
@@ -79,10 +95,22 @@ void TForm1::TRTFileClick() {
   }
   TRTOhneNachlauf = false;
   ETRT4->setItemIndex(1);
+  ELaenge_berechnen->setItemIndex(1);
+  ELaenge_im_Feld->setItemIndex(1);
   // The flow of the test: the module stops it once the heating is over.
   const double massenstrom = Auslegungsmassenstrom;
   // 2.
-  if (!Button14Click()) return;
+  const auto nichtGeschrieben = [] {
+    Message(Sprachtext("TRT_Temp.txt nicht geschrieben: die Berechnung wurde nicht zu Ende geführt.",
+                       "TRT_Temp.txt non écrit : le calcul n'a pas été mené à son terme.",
+                       "TRT_Temp.txt not written: the calculation did not run to its end.",
+                       "TRT_Temp.txt no escrito: el cálculo no llegó a su fin.",
+                       "TRT_Temp.txt non scritto: il calcolo non è stato completato."));
+  };
+  if (!Button14Click()) {
+    nichtGeschrieben();
+    return;
+  }
   if (Form4 != nullptr) Form4->close();
   if (QWidget* g = FensterNamens("Form5")) g->close();
 

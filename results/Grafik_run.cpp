@@ -424,7 +424,7 @@ void EingabeNeuLesen(int lastYear, bool eigeneRechnung) {
   const double laenge = Sondenlaenge;
   const double multiplikator = Multiplikator;
   // The input window's own calculation also keeps the user's own ground
-  // materials (entries 31 on), probe type, fluid and language.
+  // materials (entries 31 on), probe type and fluid.
   std::string erdname[10];
   for (int k = 0; k < 10; ++k) erdname[k] = Erdname[31 + k];
   const int sondentyp = Sondentyp;
@@ -482,8 +482,9 @@ void EingabeNeuLesen(int lastYear, bool eigeneRechnung) {
     for (int k = 0; k < 10; ++k) Erdname[31 + k] = erdname[k];
     Sondentyp = sondentyp;
     Fluidtyp = fluidtyp;
-    Sprache = sprache;
   }
+  // The language is the engineer's, not the re-read file's.
+  Sprache = sprache;
   // The re-read copied the layer conductivities one to one onto the
   // segments; the window spreads layered ground over them again.
   if (!DirektkuehlungWP)

@@ -187,6 +187,10 @@ SpracheBleibt::~SpracheBleibt() {
 }
 
 void SetLanguage(std::string letter) {
+  // The letter line of the language file names the language the program
+  // starts in; a later load only brings an edited file's texts, so a
+  // language the engineer chose stays chosen.
+  const SpracheBleibt bleibt;
   const bool fileRead = LoadLanguageTables();
   if (fileRead || SprachtexteGeladen) ApplyLanguage(letter);
 }

@@ -48,6 +48,7 @@ int LanguageIndex(std::string_view letter);
 // language file was read.
 bool LoadLanguageTables();
 // LoadLanguageTables, then ApplyLanguage(letter) with the letter as passed.
+// `Sprache` stays as it was (the file's letter counts only where none is set).
 void SetLanguage(std::string letter);
 // Re-labels every window, sets the graph labels and the ground names.
 void ApplyLanguage(const std::string& letter);

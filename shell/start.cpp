@@ -66,7 +66,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TForm3::Button3Click() {
   // The project input window does not exist yet: its own creation sets the
   // one-shot flag of its first soil-list refresh.
+  // The program starts in the language its language file names (Spanish
+  // without one); from then on only the engineer's choice changes it.
   if (Sprache.empty()) Sprache = "S";
+  LoadLanguageTables();
   SetLanguage(Sprache);
   // The program directory is the working folder, never the folder the
   // program was built in.
