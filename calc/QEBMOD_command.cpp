@@ -58,6 +58,10 @@ void RecordResponseTest() {
 void FreeCoolingHour() {
   const int h = Schrittzaehler;
   QSource = (TSource - TSink) * Massenstrom * cpSole / 1000.0;
+  // The share of the demand that the boreholes cover at the building's
+  // return temperature; brine that would come back warmer than the ground
+  // gives it no heat to take, and covers nothing.
+  const double share = QSourceSoll < 0.0 && QSource < 0.0 ? QSource / QSourceSoll : 0.0;
   double freeCooling;
   if (QSource <= QSourceSoll) {
     // The boreholes cover all of the demand.
@@ -65,7 +69,7 @@ void FreeCoolingHour() {
     QSource = QSourceSoll;
     Kaelteleistung = 0.0;
     freeCooling = QSource;
-  } else if (QSourceSoll < 0.0 && QSource > MinDeckungFreecooling * QSourceSoll && Rueckkuehlung) {
+  } else if (QSourceSoll < 0.0 && share < MinDeckungFreecooling && Rueckkuehlung) {
     // Too little of the demand is covered: the chiller takes the hour and
     // puts its condenser heat into the boreholes.
     Kaelteleistung = COPRueckkuehlung <= 1.0 ? QSourceSoll
@@ -74,7 +78,14 @@ void FreeCoolingHour() {
     QSource = Kaelteleistung;
     KaeltemaschineAktiv = true;
     freeCooling = 0.0;
-    if (Jahr == LastYear) QKaeltemaschineJahr += QSourceSoll;
+    if (Jahr == LastYear) QKaeltemaschineJahr += QSourceSoll * Zeitschritt / 60.0;
+  } else if (QSource >= 0.0) {
+    // Nothing to cool with: the free-cooling circuit stays off rather than
+    // take heat out of the ground in a cooling hour.
+    Kaelteleistung = 0.0;
+    Leistung = true;
+    QSource = 0.0;
+    freeCooling = 0.0;
   } else {
     Kaelteleistung = 0.0;
     freeCooling = QSource;

@@ -95,6 +95,11 @@ void Statistics() {
   }
 }
 
+// The cooling hours that free cooling serves. In the alternating mode the
+// second field's cooling is the chiller's: its loads carry the condenser heat
+// and go into the ground as given.
+bool FreeCoolingHours() { return Freecooling && !(Aufteilung && ZweitesFeld); }
+
 void NextLoad() {
   if (readfile || MessungAn()) {
     ReadLoadRow(Zeilenzaehler, Massenstrom, TSink, QSource);
@@ -114,7 +119,9 @@ void NextLoad() {
     } else {
       QSource = HourValue(QStundeFeld1, z);
       Massenstrom = HourValue(MassenstromFeld1, z);
-      TSink = TSinkVorgabe1;
+      // Field 1 cools freely: its brine, too, never goes down colder than it
+      // comes back.
+      TSink = Freecooling ? std::max(TSource, TSinkVorgabe1) : TSinkVorgabe1;
     }
   } else if (Freecooling) {
     // Cooling hours never send brine colder than it comes back.
@@ -161,9 +168,10 @@ void Bookkeeping() {
 
   Leistung = LeistungVorgabe;
   QSourceSoll = QSource;
-  if (LeistungVorgabe && Freecooling && QSource < 0.0) Leistung = false;
+  if (LeistungVorgabe && FreeCoolingHours() && QSource < 0.0) Leistung = false;
 
-  if (!Systemsimulation && Freecooling && !Vorlauf && QSource < 0.0) SummeKuehlbedarf += Zeitschritt * QSource / 60.0;
+  if (!Systemsimulation && FreeCoolingHours() && !Vorlauf && QSource < 0.0)
+    SummeKuehlbedarf += Zeitschritt * QSource / 60.0;
   Heizbedarf = QSource;
 
   if (DeltaT != 0.0) TSink = TSourceVorher - DeltaT;

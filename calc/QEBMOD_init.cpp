@@ -208,6 +208,15 @@ void InitSimulation(int startYear, const double (&history)[11]) {
   if (MinDeckungFreecooling >= 0.95) MinDeckungFreecooling = 0.95;
   if (MinDeckungFreecooling <= 0.0) MinDeckungFreecooling = 0.0;
 
+  // The brine of a free-cooling hour comes back from the building no warmer
+  // than the engineer's return temperature: it bounds what the boreholes can
+  // take in cooling hours, in both fields of the alternating mode too. Taken
+  // here so that every caller's run has it, whatever the caller set before.
+  TSinkVorgabe1 = TSink3;
+  TSinkVorgabe2 = TSink3;
+  // The project file's switch for the hourly cooling temperatures of its rows.
+  TSinkKuehlStuendlich = Reserve18Schalter == 1;
+
   // The routine works on its own copy; a new run starts without history.
   double hist[kMaxSegmente + 1];
   for (int i = 0; i <= kMaxSegmente; ++i) hist[i] = startYear == 0 ? 0.0 : history[i];

@@ -35,6 +35,11 @@ constexpr double kSonnig = 10.0;  // W/m²: an hour counts as sunny above this
 double Verdampferanteil(double cop) { return cop != 0.0 ? (cop - 1.0) / cop : 0.0; }
 // Ground side of a chiller's cooling power, including its compressor work.
 double Kondensatoranteil(double eer) { return eer != 0.0 ? (eer + 1.0) / eer : 0.0; }
+// Ground side of the building's cooling: with free cooling the boreholes take
+// the building's heat itself, and a chiller that helps out adds its
+// compressor work in the run, hour by hour. The alternating mode keeps the
+// chiller on its second field and the free cooling in its own loads.
+double SondenanteilKuehlung(double eer) { return Freecooling && !Aufteilung ? 1.0 : Kondensatoranteil(eer); }
 
 // Brine flow that carries `q` kW across the evaporator spread.
 double FlowFor(double q) {
@@ -127,7 +132,7 @@ void BuildHourlyLoadProfile() {
   const double restHours = 8760.0 - hw - hp;
   const double b =
       restHours > 0.0 ? Verdampferanteil(COP_Heizlast) * Heizbandlast / restHours : 0.0;
-  const double c = Kondensatoranteil(EER_Kuehllast) * Kuehlbandlast / 8760.0;
+  const double c = SondenanteilKuehlung(EER_Kuehllast) * Kuehlbandlast / 8760.0;
   for (int h = 0; h <= kStunden; ++h) {
     QStunde[h] = h == 0 ? 0.0 : b - c;
     MassenstromStunde2[h] = 0.0;
@@ -185,7 +190,7 @@ void BuildHourlyLoadProfile() {
         pf = nf >= 1 ? std::min(free / nf, 1.15 * freecoolleistung) : 0.0;
       }
       for (int d = 1; d <= days; ++d) {
-        for (int i = 1; i <= n; ++i) QStunde[HourIndex(m, d, i)] -= Kondensatoranteil(EER_Kuehllast) * pc;
+        for (int i = 1; i <= n; ++i) QStunde[HourIndex(m, d, i)] -= SondenanteilKuehlung(EER_Kuehllast) * pc;
         for (int i = 1; i <= nf; ++i) QStundeFeld1[HourIndex(m, d, i)] -= pf;
       }
     }
@@ -197,7 +202,7 @@ void BuildHourlyLoadProfile() {
     QStunde[h] = qVoll;
     QStundeFeld1[h] = qVoll;
   }
-  const double qKuehlVoll = -Kondensatoranteil(EER_Vollast) * KuehlleistungVollast * split;
+  const double qKuehlVoll = -SondenanteilKuehlung(EER_Vollast) * KuehlleistungVollast * split;
   for (int h = FirstHourOfMonth(9) - tvk * 24; h <= FirstHourOfMonth(9) - 1; ++h) QStunde[h] = qKuehlVoll;
 
   // flows
@@ -229,7 +234,7 @@ void BuildHourlyLoadProfile() {
     MaxEinspeiseleistung = std::min(MaxEinspeiseleistung, QStunde[h]);
     MaxEntzugsleistung = std::max(MaxEntzugsleistung, QStunde[h]);
   }
-  QSondeKuehlung = EER_Kuehllast != 0.0 ? -Kuehlleistung * Kondensatoranteil(EER_Kuehllast) : 0.0;
+  QSondeKuehlung = EER_Kuehllast != 0.0 ? -Kuehlleistung * SondenanteilKuehlung(EER_Kuehllast) : 0.0;
   QSondeTeillast = (COP_Heizlast != 0.0 && COP_Heizlast != 1.0)
                        ? Heizleistung_Teillast * Verdampferanteil(COP_Heizlast)
                        : 0.0;

@@ -136,9 +136,9 @@ void TForm1::WetterdatenClick() {
 void TForm1::ESolarClick() {
   solar = ESolar->itemIndex() == 0;
   if (Anzeigend() || !solar) return;
-  Freecooling = true;
-  EFreecooling->setItemIndex(0);
-  EFreecooling2->setItemIndex(0);
+  // The building's cooling stays as the engineer chose it: collectors add
+  // their heat to the ground beside it, whether a chiller or free cooling
+  // cools the building.
   Zeige(ETSink2, MaxSondenruecklauf, 2);
   Zeige(ETSink1, MaxSondenruecklauf, 2);
   Freecooling1->setVisible(true);

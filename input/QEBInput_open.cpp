@@ -337,7 +337,17 @@ void TForm1::ToolButtonOeffnenClick() {
   DateiGewaehlt = true;
   GeoeffneteDatei = file;
   const bool feldGeladen = ProjektfeldGeladen;
-  const bool gelesen = Einlesen(file);
+  // Opened, the project brings the weather of its stored plant rows too
+  // (humidity, radiation and their sums); the run's re-reads keep them.
+  struct Oeffnen {
+    Oeffnen() { ProjektOeffnen = true; }
+    ~Oeffnen() { ProjektOeffnen = false; }
+  };
+  bool gelesen = false;
+  {
+    const Oeffnen oeffnen;
+    gelesen = Einlesen(file);
+  }
   ProjektGeoeffnet = gelesen;
   ProjektfeldGeladen = feldGeladen;
 

@@ -347,7 +347,10 @@ void TForm1::EFreecooling2Click() {
 }
 
 void AufteilungZeigen(TForm1& f) {
-  std::vector<QWidget*> frei{f.ETSink3, f.Label354, f.LKopfFreecool};
+  // The building's return temperature bounds every free-cooling hour, with or
+  // without the split.
+  Sichtbar({f.ETSink3, f.Label354}, Aufteilung || Freecooling);
+  std::vector<QWidget*> frei{f.LKopfFreecool};
   for (int m = 1; m <= 12; ++m) {
     frei.push_back(f.findChild<QWidget*>(QStringLiteral("EFreecool") + QString::number(m)));
     frei.push_back(f.findChild<QWidget*>(QStringLiteral("TFreecool") + QString::number(m)));

@@ -110,11 +110,15 @@ void LaufergebnisseUebernehmen() {
   // Sums the module keeps over the whole run.
   SummeQZusatz = SummeZusatzwaerme;
   SummeQHilf = SummeKesselwaerme;
-  EnergieKaeltemaschine = QKaeltemaschineSumme;
+  // The ventilation plant's chiller, or the one that takes the free-cooling
+  // hours the boreholes cannot carry: its cooling, an amount.
+  EnergieKaeltemaschine = Systemsimulation ? QKaeltemaschineSumme : 0.0 - QKaeltemaschineJahr;
   EnergieWRG = QWRGSumme;
   StundenUeberSoll = StundenUeberTZulSoll;
   QTABS = KreisEnergieSumme;
-  Kuehlbedarf = KuehlbedarfSumme;
+  // Outside the plant simulation the building's cooling is what the load
+  // asked of free cooling (the module sums it negative).
+  Kuehlbedarf = Systemsimulation ? KuehlbedarfSumme : 0.0 - SummeKuehlbedarf;
   QFreecooling = QFreecoolingSumme;
   Vollaststunden = Betriebsstunden;
 }
@@ -349,7 +353,8 @@ void TResultat::aktuell() {
     Zahl(EQSpitzeFeb, Lastprofil2 ? QSondeVollast : QSpitzeFeb, 1);
     if (Freecooling) {
       Zahl(EKuehlbedarf, Kuehlbedarf, 0);
-      Zahl(EDeckungsbeitrag, 100.0 * Anteil(QFreecooling, Kuehlbedarf), 1);
+      // The share of that cooling the boreholes covered: both amounts.
+      Zahl(EDeckungsbeitrag, 100.0 * Anteil(0.0 - QFreecooling, Kuehlbedarf), 1);
     }
   }
   // 16. The profile's cooling demand, held as injection (negative), shown as a demand.

@@ -206,7 +206,7 @@ TEST_F(RunTest, YearJumpKeepsThePowerModeOfTheRun) {
   Sondenlaenge = 150.0;
   QSource = -20.0;  // far more than the boreholes can take at 14 °C
   Massenstrom = 0.3;
-  TSinkVorgabe2 = 14.0;
+  TSink3 = 14.0;
   EXPECT_EQ(RunYears(), (std::set<int>{1, 4}));
   EXPECT_TRUE(LeistungVorgabe);
   const int last = SchritteProJahr;
@@ -329,7 +329,7 @@ TEST_F(RunTest, FreeCoolingCoversTheDemandOrTheChillerTakesOver) {
   QSource = -2.0;
   Massenstrom = 0.3;
   Sondenlaenge = 150.0;
-  TSinkVorgabe2 = 40.0;
+  TSink3 = 40.0;
   RunYears();
   for (int h : {2, 3000, 8760}) {
     EXPECT_NEAR(QStunde[h], -2.0, 1e-12) << h;
@@ -352,7 +352,7 @@ TEST_F(RunTest, FreeCoolingCoversTheDemandOrTheChillerTakesOver) {
   Leistung = true;
   QSource = -2.0;
   Massenstrom = 0.3;
-  TSinkVorgabe2 = -50.0;
+  TSink3 = -50.0;
   RunYears();
   EXPECT_NEAR(QStunde[1], -2.0 * 4.0 / 3.0, 1e-12);
   EXPECT_DOUBLE_EQ(QFreecoolingStunde[1], 0.0);

@@ -1,0 +1,129 @@
+// Free cooling of an office typed into the window and calculated: six
+// boreholes of 150 m in a row, 60,000 kWh of heating with a 35 kW heat pump,
+// 30,000 kWh of cooling at 25 kW with an EER of 3, 25 years. Hand balances:
+// free cooling gives the ground the building's heat, at most 30,000 kWh; a
+// chiller that takes the hours free cooling cannot carry adds its compressor
+// work once (heating COP 3.5: 1.4 kWh into the ground per kWh of cooling);
+// heating hours take out the same heat whatever cools the building.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include "calc/ErdsondenModel.h"
+#include "calc/QEBMOD.h"
+#include "input/QEBInput.h"
+#include "platform/Platform.h"
+#include "results/Grafik.h"
+#include "results/Result.h"
+#include "shell/start.h"
+#include "tests/support/ui_project.h"
+#include "tests/support/ui_typing.h"
+
+namespace qeb {
+namespace {
+
+constexpr double kKuehlung = 30000.0;  // kWh the building asks
+
+double Zahl(QLineEdit* e) { return e->text().toDouble(); }
+
+class FreeCoolingOffice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NeuesProjektInDenFenstern();
+    SetEscapeProbe(nullptr);
+    Form3->show();
+    Form3->ButtonNeuClick();
+    f.CWahlgfunction->setCurrentIndex(12);  // 1 x 6 boreholes, B/H = 0.05: 7.5 m at 150 m
+    emit f.CWahlgfunction->activated(12);
+    TippeUndVerlasse(f.EAnzahlSonden, "6");
+    TippeUndVerlasse(f.ESondenlaenge, "150");
+    TippeUndVerlasse(f.EJahresheizlast, "60000");
+    TippeUndVerlasse(f.EHeizlastWW, "0");
+    TippeUndVerlasse(f.EHeizleistung_Vollast, "35");
+    TippeUndVerlasse(f.EHeizleistung_Teillast, "35");
+    TippeUndVerlasse(f.EJahresKuehllast, "30000");
+    TippeUndVerlasse(f.EKuehlleistung, "25");
+    TippeUndVerlasse(f.EEER_Kuehllast, "3");
+    TippeUndVerlasse(f.ELastyear2, "25");
+  }
+  void TearDown() override {
+    Resultat->hide();
+    Form4->hide();
+  }
+  // Berechnung, then Resultate.
+  void Rechnen() {
+    ScriptedInteraction ui;
+    for (int i = 0; i < 10; ++i) ui.AnswerAsk(kNein);
+    f.Button14->click();
+    ASSERT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig);
+    f.Result->click();
+    ASSERT_TRUE(Resultat->isVisible());
+  }
+  double Eintrag() { return Zahl(Resultat->ESummeQKuehl); }
+  double Entzug() { return Zahl(Resultat->ESummeQHeiz); }
+  TForm1& f = *(CreateApplicationWindows(), Form1);
+};
+
+TEST_F(FreeCoolingOffice, FreeCoolingGivesTheGroundTheBuildingsHeat) {
+  f.EFreecooling2->button(0)->click();
+  // The building's return temperature is there to see and type.
+  EXPECT_TRUE(f.ETSink3->isVisibleTo(f.Lastprofil));
+  EXPECT_TRUE(f.Label354->isVisibleTo(f.Lastprofil));
+  EXPECT_EQ(f.ETSink3->text(), QStringLiteral("20.00"));
+  Rechnen();
+  // At 20 °C on 900 m of boreholes nearly every cooling hour is covered, and
+  // never more than the building's heat.
+  EXPECT_LE(Eintrag(), kKuehlung);
+  EXPECT_GE(Eintrag(), 0.95 * kKuehlung);
+  EXPECT_GE(Zahl(Resultat->EDeckungsbeitrag), 95.0);
+  EXPECT_LE(Zahl(Resultat->EDeckungsbeitrag), 100.0);
+}
+
+TEST_F(FreeCoolingOffice, TheChillerAddsItsCondenserHeatOnce) {
+  f.EFreecooling2->button(0)->click();
+  f.ERueckkuehlung->button(0)->click();
+  TippeUndVerlasse(f.ECOPRueckkuehlung, "3.5");
+  TippeUndVerlasse(f.EMinDeckungFreecooling, "0.7");
+  // Brine that may come back at no more than 13 °C leaves many hours to the chiller.
+  TippeUndVerlasse(f.ETSink3, "13");
+  Rechnen();
+  const double kaelte = Zahl(Resultat->EEnergieKaeltemaschine);
+  EXPECT_GT(kaelte, 0.0);
+  EXPECT_LE(kaelte, kKuehlung);
+  // Into the ground: the free share (at most what the chiller left) plus 1.4
+  // times the chiller's cooling.
+  const double frei = Eintrag() - 1.4 * kaelte;
+  EXPECT_GE(frei, -1.0);
+  EXPECT_LE(frei, kKuehlung - kaelte + 1.0);
+  EXPECT_LE(Eintrag(), 1.4 * kKuehlung);
+}
+
+TEST_F(FreeCoolingOffice, TheAlternatingModeTakesOutOnlyTheHeatingsHeat) {
+  f.EAufteilung->button(0)->click();
+  f.EFeld1->button(1)->click();  // the free-cooling field's years are simulated
+  Rechnen();
+  const double ohne = Entzug();
+  Resultat->hide();
+  f.EFreecooling2->button(0)->click();
+  Rechnen();
+  EXPECT_NEAR(Entzug(), ohne, 0.01 * ohne);
+  // The free-cooling field cools with the free-cooling energy typed, for
+  // both halves of the split: no more goes in.
+  EXPECT_LE(Eintrag(), 2.0 * JahresFreecooling + 1.0);
+}
+
+TEST_F(FreeCoolingOffice, CollectorsLeaveTheBuildingsCoolingAsChosen) {
+  f.EFreecooling2->button(1)->click();
+  f.ESolar->button(0)->click();
+  EXPECT_FALSE(Freecooling);
+  EXPECT_EQ(f.EFreecooling2->itemIndex(), 1);
+  Rechnen();
+  // The chiller's heat, 30,000 kWh × (1 + 1/3), goes into the ground besides
+  // what the collectors give (a few hours above the cooling power give less).
+  EXPECT_GE(Eintrag(), 0.98 * kKuehlung * 4.0 / 3.0);
+}
+
+}  // namespace
+}  // namespace qeb
