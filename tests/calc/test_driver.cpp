@@ -344,6 +344,8 @@ TEST_F(DriverTest, AlternatingFieldsRunTheirGeneratedLoads) {
     if (q > 0.0) entzug += q;
   }
   EXPECT_NEAR(entzug, 4500.0 - 1.0, 15.0);
+  // The scratch file of the generated loads is gone with the run.
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt.lasten"));
 }
 
 // Collectors with no heat losses (a1 = a2 = 0) yield in proportion to the
@@ -449,6 +451,31 @@ TEST_F(DriverTest, VentilationPlantIsCoupledHourByHour) {
   }
   ASSERT_GT(luft, 100.0);
   EXPECT_NEAR(boden / luft, 1.0, 0.02) << boden << " " << luft;
+}
+
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// What only the window runs is refused, not run otherwise: no output, exit 1.
+TEST_F(DriverTest, WhatOnlyTheWindowRunsIsRefused) {
+  const fs::path p = MakeProject("projekt.txt");
+  SetProjectValue(p, "Laenge_berechnen", "TRUE");
+  Result r = RunDriver(dir_, {"projekt.txt", "out.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Sondenlaenge berechnen"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+  // Alternating fields take their loads from the generated load profile only.
+  SetProjectValue(p, "Laenge_berechnen", "FALSE");
+  SetProjectValue(p, "Aufteilung", "TRUE");
+  r = RunDriver(dir_, {"projekt.txt", "out.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Wechselbetrieb"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt.lasten"));
 }
 
 }  // namespace
