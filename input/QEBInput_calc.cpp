@@ -16,6 +16,7 @@
 
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 #include "calc/TextIO.h"
 #include "input/Cooling.h"
 #include "input/QEBInput.h"
@@ -63,8 +64,8 @@ bool EigenerDurchgang(TForm1& f) {
   for (int h = 1; h <= kStunden; ++h) QStunde[h] = 0.0;
   if (Systemsimulation) {
     // Without weather the plant cannot run, and no later pass could either.
-    if (Luftfeuchte[1] == 0.0) {
-      Warning(" Wetterfile noch nicht eingelesen! ");
+    if (!PlantHasWeather()) {
+      Warning(kOhneWetterText);
       return false;
     }
     f.InputFileErzeugen->setItemIndex(1);
@@ -90,12 +91,8 @@ bool EigenerDurchgang(TForm1& f) {
     }
     f.EwriteFile->setItemIndex(0);
     f.EingabenUebernehmen();
-    Inputfile = Inputfile2;
-    LastYear = 1;
-    // Written as a run of the loads writes it: its rows are the loads', not
-    // the plant's; the plant is switched on again after the re-read.
-    Systemsimulation = false;
-    Simulate(-6);
+    // The plant is switched on again after the re-read.
+    GenerateRunLoads(Inputfile2);
   }
   EingabeNeuLesen(lastYearAlt, true);
   Systemsimulation = systemAlt;

@@ -4,6 +4,7 @@
 
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 #include "input/Cooling.h"
 #include "input/QEBInput.h"
 #include "input/SystemForms.h"
@@ -277,7 +278,6 @@ void TForm1::EingabenUebernehmen() {
   TSink = R(ETSink2);
   TSink3 = R(ETSink3);
   TSinkKopie = TSink;
-  TTSink = TSink;
 
   // 14. shank spacing
   Bu = R(EBu);
@@ -432,7 +432,7 @@ void TForm1::EingabenUebernehmen() {
                        static_cast<QWidget*>(ENeigung), static_cast<QWidget*>(EAzimut)})
       w->setHidden(true);
   }
-  KollektorFaktor = CollectorOrientationFactor(Neigung, Azimut);
+  DeriveRunInputs();
 
   // 23.
   MaxSondenruecklauf = R(EMaxSondenruecklauf);

@@ -12,6 +12,7 @@
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
+#include "calc/QEBMOD_road.h"
 #include "calc/TextIO.h"
 #include "calc/WT.h"
 #include "input/Cooling.h"
@@ -262,29 +263,13 @@ void RunSimulationLoop(int& stunde, int schritteProStunde, const LaufArt& art) {
     const int jahrDesSchritts = Jahr;
     const int schritt = Schrittzaehler;
     // 5. The step; every new step starts with its own code 0.
-    if (Systemsimulation) {
-      Leistung = false;
-      Leistungsinput = false;
-      CoupleAirHeatExchanger();
-      if (AbbruchGewuenscht()) {
-        Abbruch = true;
-        return;
-      }
-      Vorlauf = Jahr < LastYear;
-      QSource = (TSource - TSink) * Massenstrom * cpSole / 1000.0;
-    } else {
-      int code = 0;
-      AktuellerSchritt = 0;
-      Simulate(code);
+    if (!RunStep(AbbruchGewuenscht)) {
+      Abbruch = true;
+      return;
     }
     // 6. Hour of the step (the module has closed the year when it reads 0).
-    stunde = Schrittzaehler == 0 ? kStunden : (sph == 1 ? Schrittzaehler : Schrittzaehler / sph);
-    if (Systemsimulation && stunde >= 0 && stunde <= kStunden) {
-      MassenstromStunde[stunde] = Massenstrom;
-      TSourceStunde[stunde] = TSource;
-      TSinkStunde[stunde] = TSink;
-      QStunde[stunde] = QSource;
-    }
+    stunde = HourOfStep(sph);
+    RecordPlantHour(stunde);
     if (QSource < -0.001) Kuehlbetrieb = true;
     // 8./9. Statistics over running hours: every period's extremes are those
     // of the hours inside it, its first and its last hour included.
@@ -516,8 +501,8 @@ bool TForm4::EinLauf(int& durchgang) {
   KurveSystem1 = KurveVerteilnetz = KurveSystem2 = Kurve24h = KurveLuft = false;
 
   // Without weather the plant cannot run: the whole calculation stops here.
-  if (Systemsimulation && Luftfeuchte[1] == 0.0) {
-    Warning(" Wetterfile noch nicht eingelesen! ");
+  if (Systemsimulation && !PlantHasWeather()) {
+    Warning(kOhneWetterText);
     if (Form6 != nullptr) Form6->show();
     close();
     return false;
@@ -564,12 +549,8 @@ bool TForm4::EinLauf(int& durchgang) {
     }
     Form1->EwriteFile->setItemIndex(0);
     if (!DirektkuehlungWP) Form1->EingabenUebernehmen();
-    Inputfile = Inputfile2;
-    LastYear = 1;
-    // Written as a run of the loads writes it: its rows are the loads', not
-    // the plant's; the plant is switched on again after the re-read.
-    Systemsimulation = false;
-    Simulate(-6);
+    // The plant is switched on again after the re-read.
+    GenerateRunLoads(Inputfile2);
   }
   // 5.3
   if (Sprungantwort) {

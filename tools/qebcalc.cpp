@@ -3,17 +3,23 @@
 //   qebcalc [PROJECT.txt [OUTPUT.txt]]
 //
 // Reads the project (without one: the defaults of a new project, nothing
-// read), runs every step of every simulated year and writes the output file
-// (default "Ausgabe.qeb" in the current directory), and "TEarth.qeb" and
-// "anfahr.qeb" when the project asks for them. One progress line per
-// simulated year: year, lowest and highest fluid temperature. On failure the
-// module's error text goes to stderr and the exit status is 1.
+// read), runs every step of every simulated year the way the project
+// window's calculation runs it, and writes the output file (default
+// "Ausgabe.qeb" in the current directory), and "TEarth.qeb" and "anfahr.qeb"
+// when the project asks for them: loads generated from the project's load
+// description (into a scratch file beside the output, removed afterwards),
+// the collectors' orientation and losses, the ventilation plant coupled to
+// the probes hour by hour. One progress line per simulated year: year,
+// lowest and highest fluid temperature. What only the windows can run (the
+// sizing of the probe length) is refused. On failure or refusal the error
+// text goes to stderr and the exit status is 1.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 #include "calc/TextIO.h"
 
 namespace {
@@ -36,6 +42,29 @@ void PrintYear(const YearRange& r) {
   std::fflush(stdout);
 }
 
+// Refuses, before anything is written, a project whose calculation only the
+// windows can make as it asks.
+void RefuseWhatOnlyTheWindowsRun() {
+  using namespace qeb;
+  if (Laenge_berechnen || Laenge_im_Feld)
+    throw CalcError(
+        "Sondenlaenge berechnen: nur im Programmfenster / probe length sizing: only in the program window");
+  // The fields' loads of the alternating mode come only from the load profile.
+  if (Aufteilung && !(Lastprofil2 && RunGeneratesLoads()))
+    throw CalcError(
+        "Wechselbetrieb der Felder nur mit erzeugtem Lastprofil / alternating fields need a generated load profile");
+  if (Systemsimulation && !PlantHasWeather()) throw CalcError(kOhneWetterText);
+}
+
+// The scratch file of generated loads goes when the run is over, whatever
+// its end.
+struct ScratchFile {
+  std::string name;
+  ~ScratchFile() {
+    if (!name.empty()) std::remove(name.c_str());
+  }
+};
+
 int Run(int argc, char** argv) {
   using namespace qeb;
   // As the project window does when it is created: the built-in weather year
@@ -56,11 +85,40 @@ int Run(int argc, char** argv) {
   if (argc >= 3) Outputfile = argv[2];
   writefile = true;
 
+  // The run reads generated loads instead of the project: the project is
+  // protected from the output here, before the run can no longer tell.
+  if (argc >= 2 && SameFile(Outputfile, Inputfile))
+    throw CalcError(" Ausgabefile = Eingabefile !  /  output file = input file ! : " + Outputfile);
+  RefuseWhatOnlyTheWindowsRun();
+  DeriveRunInputs();
+  if (Systemsimulation) {
+    Leistung = false;
+    Leistungsinput = false;
+  }
+  const int lastYear = LastYear;
+  ScratchFile loads;
+  if (RunGeneratesLoads()) {
+    // As the window's run: an hourly file of the project's loads, read by
+    // the run row by row.
+    if (!Sprungantwort) Zeitschritt = 60;
+    const std::string file = Outputfile + ".lasten";
+    if (SameFile(file, Inputfile))
+      throw CalcError("Lastdatei = Eingabefile / load file = input file: " + file);
+    loads.name = file;
+    GenerateRunLoads(file);
+    Systemsimulation = false;
+    LastYear = lastYear;
+    FileVersion = FileVersionFromLine(kVersionszeile);
+    if (readfile) ReopenInputFile();
+  }
+
   Simulate(-1);
   // Like the run driver: the main run counts its years from 1 whatever a
   // February-peak pre-run left.
   Schrittzaehler = 0;
   Jahr = 1;
+  LastYear = lastYear;
+  const int stepsPerHour = Zeitschritt >= 59 ? 1 : 60 / std::max(1, Zeitschritt);
   bool warned = false;
   YearRange range;
   range.year = Jahr;
@@ -68,8 +126,8 @@ int Run(int argc, char** argv) {
     Vorlauf = Jahr < LastYear;
     ++Schrittzaehler;
     const int yearOfStep = Jahr;
-    int code = 0;
-    Simulate(code);
+    RunStep();
+    RecordPlantHour(HourOfStep(stepsPerHour));
     if (yearOfStep != range.year) {
       PrintYear(range);
       range = YearRange{};

@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 #include "calc/TextIO.h"
 
 namespace qeb {
@@ -266,6 +269,213 @@ TEST_F(DriverTest, ProjectPowerIsThePowerOfTheRun) {
   Simulate(-2);
   EXPECT_DOUBLE_EQ(QSource, 3.0);
   Eingabedatei.Close();
+}
+
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// A project file made the way the windows make one before a run: the
+// project's header and a year of generated load rows.
+void WriteProject(const fs::path& file, const std::function<void()>& set) {
+  Simulate(-3);
+  UseBuiltInWeather();
+  LastYear = 1;
+  set();
+  Inputfile2 = file.string();
+  Simulate(-6);
+  Eingabedatei.Close();
+  SetProjectValue(file, "LastYear", "1");
+}
+
+// The rows of the last simulated year in an output file, hours 1..8760.
+std::vector<std::vector<std::string>> HourRows(const fs::path& out) {
+  const auto lines = Lines(Slurp(out));
+  std::vector<std::vector<std::string>> rows;
+  for (size_t i = 1002; i < lines.size(); ++i) rows.push_back(SplitTabs(lines[i]));
+  return rows;
+}
+
+double Column(const std::vector<std::string>& row, int k) {
+  const int i = k < 0 ? static_cast<int>(row.size()) + k : k;
+  if (i < 0 || i >= static_cast<int>(row.size())) return std::nan("");
+  return ParseReal(row[i]).value_or(std::nan(""));
+}
+
+// A heat pump's year of 6000 kWh heating at COP 4 on a field that alternates
+// with a second one: the ground gives 6000 x 3/4 = 4500 kWh in the year the
+// heating field runs (less about 1 kWh: the first of March's seven hours run
+// at the part-load power, 3.5 kW, instead of March's 800 / 31 / 7 kW).
+TEST_F(DriverTest, AlternatingFieldsRunTheirGeneratedLoads) {
+  const fs::path p = dir_ / "wechsel.txt";
+  WriteProject(p, [] {
+    AnzahlSonden = 1;
+    Sondenlaenge = 150.0;
+    Leistung = true;
+    Lasteinlesen = false;
+    Lastprofil2 = true;
+    Aufteilung = true;
+    Feld1 = true;
+    Jahresheizlast = 6000.0;
+    const double monate[13] = {0, 1000, 900, 800, 550, 300, 100, 100, 100, 200, 350, 700, 900};
+    for (int m = 1; m <= 12; ++m) Heizlast[m] = monate[m];
+    Heizleistung_Vollast = Heizleistung_Teillast = 3.5;
+    COP_Heizlast = COP_Volllast = 4.0;
+    HeizlastWW = 0.0;
+    Heizbandlast = Kuehlbandlast = 0.0;
+    TageVollast = TageVollastKuehlung = 0;
+    Kuehlleistung = 0.0;
+    Jahreskuehllast = 0.0;
+  });
+  const Result r = RunDriver(dir_, {"wechsel.txt", "out.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto progress = Lines(r.out);
+  ASSERT_EQ(progress.size(), 1u) << r.out;
+  const auto f = SplitTabs(progress[0]);
+  ASSERT_EQ(f.size(), 3u);
+  // The ground is cooled by the heating: the fluid does not stand still.
+  EXPECT_LT(*ParseReal(f[1]) + 3.0, *ParseReal(f[2])) << progress[0];
+  double entzug = 0.0;
+  for (const auto& row : HourRows(dir_ / "out.txt")) {
+    const double q = Column(row, 3);
+    ASSERT_TRUE(std::isfinite(q));
+    if (q > 0.0) entzug += q;
+  }
+  EXPECT_NEAR(entzug, 4500.0 - 1.0, 15.0);
+  // The scratch file of the generated loads is gone with the run.
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt.lasten"));
+}
+
+// Collectors with no heat losses (a1 = a2 = 0) yield in proportion to the
+// radiation on them: tilted 45° towards south-west they take the whole
+// radiation less 10 % installation losses (0.90), upright 77 % of their
+// best yield (77 / 91 x 0.90 = 0.76). Within 2 %: the plant's hours are not
+// quite linear in the radiation (the upright collectors see fewer hours above
+// the 10 W/m² they start at).
+TEST_F(DriverTest, CollectorsYieldWithTheirOrientationAndLosses) {
+  const fs::path p45 = dir_ / "solar45.txt";
+  WriteProject(p45, [] {
+    AnzahlSonden = 1;
+    Sondenlaenge = 150.0;
+    solar = true;
+    // No heating or cooling: what the ground takes is the collectors' heat.
+    Lastprofil2 = true;
+    Jahresheizlast = Jahreskuehllast = HeizlastWW = Heizbandlast = Kuehlbandlast = 0.0;
+    for (int m = 1; m <= 12; ++m) Heizlast[m] = Kuehllast[m] = 0.0;
+    Kuehlleistung = 0.0;
+    TageVollast = TageVollastKuehlung = 0;
+    Freecooling = false;
+    WWsolar = false;
+    mitRueckkuehler = false;
+    a1 = 0.0;
+    // Nothing caps what they hand to the brine.
+    MaxSondenruecklauf = 90.0;
+    a2 = 0.0;
+    Azimut = 45.0;
+    Neigung = 45.0;
+    Koll_Verlustfakt = true;
+  });
+  // The collectors circulate in the hours the year before found sun: the
+  // second year is the one that shows their yield.
+  SetProjectValue(p45, "LastYear", "2");
+  fs::copy_file(p45, dir_ / "solar90.txt");
+  // The tilt shares its line with the store losses.
+  SetProjectValue(dir_ / "solar90.txt", "Neigung / Speicherverluste", " 9.00000000000000E+0001");
+  auto yield = [&](const std::string& project) {
+    const Result r = RunDriver(dir_, {project, "out_" + project});
+    EXPECT_EQ(r.status, 0) << r.err;
+    double sum = 0.0;
+    for (const auto& row : HourRows(dir_ / ("out_" + project))) sum -= std::min(Column(row, 3), 0.0);
+    return sum;
+  };
+  const double y45 = yield("solar45.txt");
+  const double y90 = yield("solar90.txt");
+  ASSERT_GT(y90, 1000.0) << y45;
+  EXPECT_NEAR(y45 / y90, 0.90 / (77.0 / 91.0 * 0.90), 0.02) << y45 << " " << y90;
+}
+
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// A ventilation plant warming and cooling the supply air from the probes
+// through its glycol circuit alone (no building circuit): every hour the
+// ground gives what the air takes, 1.2 kg/m3 x flow x (supply - outdoor).
+// The project is a saved year of the plant, rows of weather and schedule
+// included, as the windows save one.
+TEST_F(DriverTest, VentilationPlantIsCoupledHourByHour) {
+  const fs::path p = dir_ / "lueftung.txt";
+  Simulate(-3);
+  UseBuiltInWeather();
+  AnzahlSonden = 1;
+  Sondenlaenge = 150.0;
+  LastYear = 1;
+  Systemsimulation = true;
+  Leistung = false;
+  Leistungsinput = false;
+  m3 = 0.0;
+  DirektkuehlungWP = false;
+  writefile = true;
+  readfile = false;
+  Outputfile = p.string();
+  Simulate(-1);
+  Schrittzaehler = 0;
+  Jahr = 1;
+  while (Jahr <= LastYear) {
+    Vorlauf = false;
+    ++Schrittzaehler;
+    RunStep();
+    RecordPlantHour(HourOfStep(1));
+  }
+  Simulate(-4);
+  SetProjectValue(p, "readfile", "TRUE");
+
+  const Result r = RunDriver(dir_, {"lueftung.txt", "out.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto progress = Lines(r.out);
+  ASSERT_EQ(progress.size(), 1u) << r.out;
+  const auto f = SplitTabs(progress[0]);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_LT(*ParseReal(f[1]) + 1.0, *ParseReal(f[2])) << progress[0];
+  double boden = 0.0, luft = 0.0;
+  for (const auto& row : HourRows(dir_ / "out.txt")) {
+    const double q = Column(row, 3), ta = Column(row, 5), tZul = Column(row, 8), profil = Column(row, 11);
+    ASSERT_TRUE(std::isfinite(q) && std::isfinite(ta) && std::isfinite(tZul) && std::isfinite(profil));
+    const double volumen = (ta <= TaMin ? mZul : mZul2) * profil;  // m3/h
+    boden += std::fabs(q);
+    luft += std::fabs(1.2 * volumen / 3600.0 * (tZul - ta));
+  }
+  ASSERT_GT(luft, 100.0);
+  EXPECT_NEAR(boden / luft, 1.0, 0.02) << boden << " " << luft;
+}
+
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// What only the window runs is refused, not run otherwise: no output, exit 1.
+TEST_F(DriverTest, WhatOnlyTheWindowRunsIsRefused) {
+  const fs::path p = MakeProject("projekt.txt");
+  SetProjectValue(p, "Laenge_berechnen", "TRUE");
+  Result r = RunDriver(dir_, {"projekt.txt", "out.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Sondenlaenge berechnen"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+  // Alternating fields take their loads from the generated load profile only.
+  SetProjectValue(p, "Laenge_berechnen", "FALSE");
+  SetProjectValue(p, "Aufteilung", "TRUE");
+  r = RunDriver(dir_, {"projekt.txt", "out.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Wechselbetrieb"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt.lasten"));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The road of one run that every driver of a run takes, the windows' and the
+// command-line driver's alike: the inputs a run derives from the typed ones,
+// the hourly loads generated from the project's load description, and the
+// step of an hour with the ventilation plant coupled to the probes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace qeb {
+
+// Values a run derives from the typed inputs: the sink temperature of the
+// generated load rows (the one typed for the loads, whatever an older file
+// kept) and the collectors' yield factor of their tilt, azimuth and
+// installation losses, which no project file holds.
+void DeriveRunInputs();
+
+// True when the run's hourly loads are generated from the project's load
+// description (monthly run times or the load profile) before the run: the
+// loads are not read in and the plant is not simulated hour by hour.
+bool RunGeneratesLoads();
+
+// Generates the hourly loads of one year into `file` (command -6): the run
+// then reads its load rows from that file. Leaves LastYear at 1 and the
+// plant simulation off, as the load file is written; the caller puts back
+// what it keeps.
+void GenerateRunLoads(const std::string& file);
+
+// Text of the refusal of a plant run without weather rows.
+inline constexpr const char* kOhneWetterText = " Wetterfile noch nicht eingelesen! ";
+// True when the plant simulated hour by hour has weather to run on.
+bool PlantHasWeather();
+
+// One step of a run; Schrittzaehler has been advanced by the caller. With
+// the plant simulated, the ventilation plant's hour is coupled to the probes
+// and `stop` is asked between that hour and its bookkeeping (true leaves the
+// step there and the result is false); otherwise the module's step.
+bool RunStep(const std::function<bool()>& stop = {});
+
+// Hour of the step just made (8760 when the module has closed the year).
+int HourOfStep(int stepsPerHour);
+
+// With the plant simulated, the hour's flow, temperatures and heat go into
+// the hourly series the run finish sums.
+void RecordPlantHour(int hour);
+
+}  // namespace qeb
