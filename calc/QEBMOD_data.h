@@ -27,7 +27,6 @@ double LargerOf(double a, double b);
 
 inline constexpr const char* kGeologieFile = "geologie.qeb";
 inline constexpr const char* kStaoDefaultFile = "stao.qeb";
-inline constexpr const char* kSwqebScratchFile = "test.swqeb";
 
 // Rows of the rock table that "geologie.qeb" may replace.
 inline constexpr int kGeologyRows = 30;
@@ -58,7 +57,7 @@ bool ReadLocationFile();
 bool ReadLocationFile(const std::string& name);
 
 // Command -5: reads the ground layer table named by `SwqebFile` (normalised in
-// memory; the normalised text is also left in "test.swqeb") and sets the
+// memory, the file left as it is) and sets the
 // per-segment ground properties, their means and, with more than one layer,
 // `TGrad`, `Jahresmitteltemp`, `Bodenerwaermung` and `TErdoberflaeche`.
 // Raises CalcError (with the state unchanged) when the table is missing,

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 #include "calc/QEBMOD.h"
@@ -65,12 +64,6 @@ std::vector<std::string_view> SplitLines(std::string_view s) {
     start = p + 1;
   }
   return out;
-}
-
-bool IsSameFileOnDisk(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 struct LayerRow {
@@ -244,20 +237,14 @@ void ReadGroundLayerTable() {
     throw CalcError("File " + name + " nicht gefunden. \nKopiere das File " + name + " in den aktuellen Katalog !");
 
   // The outside tool writes ";"-separated fields, some quoted and padded with
-  // blanks. The user's file stays as it is; the normalised text is read from
-  // memory and left in the scratch copy for inspection.
+  // blanks. The user's file stays as it is, and the normalised text is read
+  // from memory: no copy of it lands in a folder of the engineer's.
   const std::string raw = ReadWholeFile(name);
   std::string text;
   text.reserve(raw.size());
   for (char c : raw) {
     if (c == '"' || c == ' ') continue;
     text += (c == ';') ? '\t' : c;
-  }
-  if (!IsSameFileOnDisk(name, kSwqebScratchFile)) {
-    LineWriter scratch;
-    scratch.Open(kSwqebScratchFile);
-    scratch.Write(text);
-    scratch.Close();
   }
 
   // Header line, then one layer per line from the top: two text fields and

@@ -103,7 +103,7 @@ void TFormTween::UpdateTween() {
   }
   try {
     const QImage mix = TweenBitmaps(BildA, wA, BildB, wB);
-    mix.save(QStringLiteral("blend3.map"), "BMP");
+    mix.save(QDatei(BlendDatei(3)), "BMP");
     ImageTween->setPixmap(QPixmap::fromImage(mix));
     ImageTween->adjustSize();
   } catch (const ETweenError& e) {
@@ -117,10 +117,10 @@ void TFormTween::TrackBarTweenChange() { UpdateTween(); }
 void TFormTween::ButtonLoadClick() {
   ErstesLaden = true;
   Zwischenbilder.clear();
-  BildA = QImage(QStringLiteral("blend1.map"), "BMP");
+  BildA = QImage(QDatei(BlendDatei(1)), "BMP");
   if (!BildA.isNull()) ImageA->setPixmap(QPixmap::fromImage(BildA));
   Zwischenbilder.clear();
-  BildB = QImage(QStringLiteral("blend2.map"), "BMP");
+  BildB = QImage(QDatei(BlendDatei(2)), "BMP");
   if (!BildB.isNull()) ImageB->setPixmap(QPixmap::fromImage(BildB));
   // The pictures are checked before anything is mixed.
   if (!Vertraeglich()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "input/QEBInput.h"
+#include "platform/Arbeitsdateien.h"
 
 class QScrollBar;
 
@@ -73,9 +74,15 @@ extern int KartenZoomStufe;      // zoom step of the project's map file
 extern double FarbSkala;         // full-scale temperature change of the colour map, K
 // A plan picture larger than this on either side is refused (memory).
 inline constexpr int kMaxPlanSeite = 16384;
-// The scratch files of the plan, in the current directory.
+// The scratch files of the plan and of the cross-fade, in the program's own
+// folder: a "plan.qeb" or "blend1.map" of the engineer's is never touched.
 inline constexpr const char* kPlanDatei = "plan.qeb";
 inline constexpr const char* kPlanArbeitskopie = "temp.bmp";
+inline std::string PlanDatei() { return Arbeitsdatei(kPlanDatei); }
+inline std::string PlanArbeitskopie() { return Arbeitsdatei(kPlanArbeitskopie); }
+// "blend1.map" (the plain plan), "blend2.map" (the map), "blend3.map" (the mix).
+inline std::string BlendDatei(int k) { return Arbeitsdatei("blend" + std::to_string(k) + ".map"); }
+inline QString QDatei(const std::string& f) { return QString::fromStdString(f); }
 // The picture enlarged (or reduced, negative) by the percentage; a null
 // picture when the result would be empty or larger than kMaxPlanSeite.
 QImage BildSkalieren(const QImage& bild, int prozent);

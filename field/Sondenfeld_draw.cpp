@@ -503,7 +503,7 @@ void TFeld::Button1Click() {
     w->hide();
   hide();
   std::error_code ec;
-  for (const char* f : {"blend1.map", "blend2.map", "blend3.map"}) std::filesystem::remove(f, ec);
+  for (int k = 1; k <= 3; ++k) std::filesystem::remove(BlendDatei(k), ec);
   if (Zaehler < 1 && Sondenauswahl >= 2 && Sondenauswahl <= catalog::kGPresets) {
     // Nothing was drawn over a preset layout: the preset and its count stay
     // the project's field.

@@ -73,7 +73,7 @@ void TFeld::Farb3Click() {
   Blend1->hide();
   Ueberblendung = true;
   QImage bild = PlanLaden();
-  if (!bild.isNull()) bild.save(QStringLiteral("blend1.map"), "BMP");
+  if (!bild.isNull()) bild.save(QDatei(BlendDatei(1)), "BMP");
   if (bild.isNull()) bild = PlanBild;
   Gitter();
   if (bild.isNull()) return;
@@ -123,7 +123,7 @@ void TFeld::Farb3Click() {
   }
   FarbkartePinseln(bild, letzteWerte, FarbSkala, e.q);
   LegendeZeichnen(bild, FarbSkala, E < 0, Knopfflaeche());
-  bild.save(QStringLiteral("blend2.map"), "BMP");
+  bild.save(QDatei(BlendDatei(2)), "BMP");
   PlanBild = bild;
   Gitter();
   QApplication::restoreOverrideCursor();

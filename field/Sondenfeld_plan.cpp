@@ -33,13 +33,6 @@ bool Vorhanden(const std::string& f) {
   return !f.empty() && fs::is_regular_file(f, ec);
 }
 
-std::string AktuellesVerzeichnis() {
-  std::error_code ec;
-  std::string d = fs::current_path(ec).string();
-  if (!d.empty() && d.back() != '/') d += '/';
-  return d;
-}
-
 // A picture of that size, or null when it would be empty or too large.
 QImage Gestreckt(const QImage& bild, double w, double h) {
   if (bild.isNull() || !std::isfinite(w) || !std::isfinite(h)) return {};
@@ -51,7 +44,7 @@ QImage Gestreckt(const QImage& bild, double w, double h) {
 
 void BlendDateienLoeschen() {
   std::error_code ec;
-  for (const char* f : {"blend1.map", "blend2.map", "blend3.map"}) fs::remove(f, ec);
+  for (int k = 1; k <= 3; ++k) fs::remove(BlendDatei(k), ec);
 }
 
 }  // namespace
@@ -63,8 +56,8 @@ QImage BildSkalieren(const QImage& bild, int prozent) {
 
 QImage TFeld::PlanLaden() const {
   QImage b;
-  if (Vorhanden(kPlanDatei)) {
-    b.load(QString::fromStdString(kPlanDatei), "BMP");
+  if (Vorhanden(PlanDatei())) {
+    b.load(QDatei(PlanDatei()), "BMP");
   } else if (Vorhanden(Planverzeichnis + kPlanDatei)) {
     b.load(QString::fromStdString(Planverzeichnis + kPlanDatei), "BMP");
   }
@@ -91,7 +84,7 @@ void TFeld::PlanNehmen(const QImage& bild) {
   // The overlay and cross-fade pictures belong to the plan that went.
   BlendDateienLoeschen();
   Ueberblendung = false;
-  PlanBild.save(QString::fromLatin1(kPlanArbeitskopie), "BMP");
+  PlanBild.save(QDatei(PlanArbeitskopie()), "BMP");
   // The plan can be zoomed until the first borehole stands on it.
   if (Zaehler == 0 && SteuerelementeSichtbar) {
     Plankl->show();
@@ -139,8 +132,8 @@ void TFeld::ClipClick() {
   PlanAktiv = mitPlan = true;
   Koordinaten->show();
   PlanNehmen(bild);
-  PlanBild.save(QString::fromLatin1(kPlanDatei), "BMP");
-  Planverzeichnis = AktuellesVerzeichnis();
+  PlanBild.save(QDatei(PlanDatei()), "BMP");
+  Planverzeichnis = Arbeitsdatei("");
   for (QWidget* w : std::initializer_list<QWidget*>{Farb0, Farb4, Farb5, Farb6, Farb7, Farb8, Farb9, Plan}) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{Farb, Farb2, Button7, Button15})
     w->setVisible(SteuerelementeSichtbar);
@@ -156,11 +149,11 @@ void TFeld::Scroll() {
 }
 
 void TFeld::Groesse_aendern(double faktor) {
-  QImage quelle(QString::fromLatin1(kPlanArbeitskopie), "BMP");
+  QImage quelle(QDatei(PlanArbeitskopie()), "BMP");
   if (quelle.isNull()) quelle = PlanBild;
   const QImage neu = Gestreckt(quelle, quelle.width() * faktor, quelle.height() * faktor);
   if (neu.isNull()) return;  // a degenerate or oversized picture: the plan stays
-  neu.save(QString::fromLatin1(kPlanDatei), "BMP");
+  neu.save(QDatei(PlanDatei()), "BMP");
   PlanBild = neu;
 }
 
@@ -170,8 +163,8 @@ void TFeld::Button6Click() {
   ScrollBar1->hide();
   // An overlay is never stored as the plan.
   if (PlanGeaendert && !Ueberblendung && !PlanBild.isNull()) {
-    PlanBild.save(QString::fromLatin1(kPlanDatei), "BMP");
-    Planverzeichnis = AktuellesVerzeichnis();
+    PlanBild.save(QDatei(PlanDatei()), "BMP");
+    Planverzeichnis = Arbeitsdatei("");
   }
   Hinweis->hide();
   // A fixed plan can be brightened, reloaded and mapped.
@@ -185,9 +178,9 @@ void TFeld::Button6Click() {
 
 void TFeld::Button7Click() {
   if (!PlanAktiv) return;
-  if (!Vorhanden(kPlanDatei) && !Vorhanden(Planverzeichnis + kPlanDatei)) return;
+  if (!Vorhanden(PlanDatei()) && !Vorhanden(Planverzeichnis + kPlanDatei)) return;
   QImage b;
-  if (Vorhanden("blend1.map")) b.load(QStringLiteral("blend1.map"), "BMP");
+  if (Vorhanden(BlendDatei(1))) b.load(QDatei(BlendDatei(1)), "BMP");
   if (b.isNull()) b = PlanLaden();
   if (b.isNull()) return;  // a missing plan file leaves the previous picture
   PlanBild = b.convertToFormat(QImage::Format_RGB32);

@@ -103,8 +103,8 @@ void TFeld::Blend1Click() {
   KartenZoom = true;
   JahrUebernehmen();
   std::error_code ec;
-  if (!PlanAktiv || !std::filesystem::is_regular_file("blend3.map", ec)) return;
-  QImage b(QStringLiteral("blend3.map"), "BMP");
+  if (!PlanAktiv || !std::filesystem::is_regular_file(BlendDatei(3), ec)) return;
+  QImage b(QDatei(BlendDatei(3)), "BMP");
   if (b.isNull()) return;
   Ueberblendung = true;
   PlanBild = b.convertToFormat(QImage::Format_RGB32);

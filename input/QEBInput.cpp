@@ -172,14 +172,8 @@ void TForm1::Kreate() {
   }
 
   if (Programmverzeichnis.empty()) Programmverzeichnis = AktuellesVerzeichnis();
-  auto inDir = [](const std::string& name) {
-    std::string d = Programmverzeichnis;
-    if (!d.empty() && d.back() != '/') d += '/';
-    return d + name;
-  };
-  Inputfile2 = inDir(Inputfile2);
-  Outputfile = inDir(Outputfile);
-  Inputfile = inDir(Inputfile);
+  // The run's own files are the program's, not the working folder's.
+  ArbeitsdateienNennen();
 
   EingabenAnzeigen();
   PulldownErde();

@@ -410,14 +410,6 @@ bool SwqebTabelle(const std::string& datei) {
   while (zeilen < 100 && std::getline(in, zeile)) ++zeilen;
   return zeilen < 100;
 }
-
-// The module leaves its normalised copy of the table in the working folder;
-// that copy goes, never the engineer's own table, which may carry its name.
-void ArbeitskopieLoeschen(const std::string& tabelle) {
-  std::error_code ec;
-  if (std::filesystem::equivalent(tabelle, kSwqebScratchFile, ec)) return;
-  std::filesystem::remove(kSwqebScratchFile, ec);
-}
 }  // namespace
 
 void TForm1::SwqebDatenEinlesen() {
@@ -446,11 +438,9 @@ void TForm1::SwqebDatenEinlesen() {
     SwqebFile = dateiAlt;
     swqebinput = einAlt;
     DimAxi = dimAxiAlt;
-    ArbeitskopieLoeschen(datei);
     Message(CalcErrorText(e).toStdString());
     return;
   }
-  ArbeitskopieLoeschen(datei);
   // The ground is the table's layers, not one homogeneous value.
   Ehomogen->setItemIndex(1);
   homogen = false;

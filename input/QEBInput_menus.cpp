@@ -237,6 +237,7 @@ void TForm1::NeuClick() {
     } catch (const CalcError& e) {
       Message(Win1252ToUtf8(e.what()));
     }
+    ArbeitsdateienNennen();
     // The defaults keep the measured-value option for the file an open
     // reads next; a new project has no measurement of its own.
     SetMessung(false);

@@ -18,6 +18,7 @@
 #include "input/Cooling.h"
 #include "input/QEBInput.h"
 #include "input/QEBInput_project.h"
+#include "platform/Arbeitsdateien.h"
 #include "input/QEBInput_trt.h"
 #include "input/system2.h"
 #include "platform/Bild.h"
@@ -196,14 +197,7 @@ bool TForm1::Einlesen(const std::string& fileName) {
     Simulate(-3);
     ResponseTestBeenden(*this);
     GespeichertUnter.clear();
-    auto inDir = [](const std::string& name) {
-      std::string d = Programmverzeichnis;
-      if (!d.empty() && d.back() != '/') d += '/';
-      return d + name;
-    };
-    Inputfile2 = inDir("input2.qeb");
-    Outputfile = inDir("Ausgabe.qeb");
-    Inputfile = inDir("input.qeb");
+    ArbeitsdateienNennen();
     if (DateiGewaehlt) {
       Inputfile = fileName;
       const bool keep = readfile;
@@ -303,9 +297,9 @@ void TForm1::ToolButtonOeffnenClick() {
     QImage plan;
     if (!BildLesen(basis + ".map", plan, grund)) {
       Message(grund);
-    } else if (plan.save(QStringLiteral("plan.qeb"), "BMP")) {
-      std::error_code ec;
-      Planverzeichnis = std::filesystem::current_path(ec).string() + "/";
+    } else if (plan.save(QString::fromStdString(Arbeitsdatei("plan.qeb")), "BMP")) {
+      // The field editor's copy of the plan is the program's own file.
+      Planverzeichnis = Arbeitsdatei("");
     }
   }
   for (const bool bitmap : {false, true}) {

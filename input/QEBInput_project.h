@@ -47,6 +47,9 @@ extern std::string GespeichertUnter;
 void ErgebnisfensterSchliessen();
 
 // ---- helpers ----
+// The module's input, generated-load and output files named in the program's
+// own folder, so that a run writes nothing into the engineer's folders.
+void ArbeitsdateienNennen();
 // The project file's name without its last four characters (".txt").
 std::string ProjektBasis(const std::string& projekt);
 // Directory of a file, with a trailing "/".

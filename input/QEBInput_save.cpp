@@ -14,6 +14,7 @@
 #include "input/QEBInput_catalog.h"
 #include "input/QEBInput_project.h"
 #include "input/QEBInput_trt.h"
+#include "platform/Arbeitsdateien.h"
 #include "platform/Jpeg.h"
 #include "platform/Platform.h"
 #include "results/Grafik.h"
@@ -28,6 +29,12 @@ namespace qeb {
 
 std::string ProjektBasis(const std::string& projekt) {
   return projekt.size() > 4 ? projekt.substr(0, projekt.size() - 4) : std::string();
+}
+
+void ArbeitsdateienNennen() {
+  Inputfile2 = Arbeitsdatei("input2.qeb");
+  Outputfile = Arbeitsdatei("Ausgabe.qeb");
+  Inputfile = Arbeitsdatei("input.qeb");
 }
 
 std::string VerzeichnisVon(const std::string& datei) {
@@ -161,7 +168,8 @@ bool TForm1::ToolButtonSpeichernClick() {
   if (Form4 != nullptr) Form4->close();
   // 5. The plan as the field editor left it.
   QImage plan;
-  if (mitPlan && FileCanBeOpened("plan.qeb")) plan.load(QStringLiteral("plan.qeb"));
+  const std::string planKopie = Arbeitsdatei("plan.qeb");
+  if (mitPlan && FileCanBeOpened(planKopie)) plan.load(QString::fromStdString(planKopie));
   // 6. A project with measured hours keeps them as they were taken in,
   // whichever years they stand for: its rows carry them, not the run's own
   // values of the last year, so that opening it gives them back.
@@ -184,7 +192,7 @@ bool TForm1::ToolButtonSpeichernClick() {
     const bool istEingabe = GleicheDatei(datei, Inputfile) || GleicheDatei(datei, Projektdateiname) ||
                             GleicheDatei(datei, GeoeffneteDatei);
     if (istEingabe && !GleicheDatei(datei, GespeichertUnter)) {
-      Outputfile = Programmverzeichnis + "Ausgabe.qeb";
+      Outputfile = Arbeitsdatei("Ausgabe.qeb");
       Message(" Eingabe- und Ausgabefile duerfen nicht gleich heissen! / Change File name! ");
       continue;
     }
@@ -211,7 +219,7 @@ bool TForm1::ToolButtonSpeichernClick() {
     Sprache = sprache;
     StepWrite = stepWriteAlt;
     writefile = writefileAlt;
-    Outputfile = Programmverzeichnis + "Ausgabe.qeb";
+    Outputfile = Arbeitsdatei("Ausgabe.qeb");
     EingabenAnzeigen();
     Sprache = sprache;
     if (ok) {
@@ -232,7 +240,7 @@ bool TForm1::ToolButtonSpeichernClick() {
     const std::string basis = ProjektBasis(datei);
     if (mitPlan && !plan.isNull()) {
       BildSchreiben(plan, basis + ".map", false);
-      BildSchreiben(plan, "plan.qeb", false);
+      BildSchreiben(plan, planKopie, false);
     }
     if (BildGeladen) BildSchreiben(Projektbild, basis + (BildIstBitmap ? ".bmp" : ".jpg"), !BildIstBitmap);
     if (LogoGeladen) BildSchreiben(Logobild.toImage(), Programmverzeichnis + "logo.jpg", true);

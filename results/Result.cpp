@@ -222,9 +222,9 @@ void TResultat::aktuell() {
   if (auto* l = findChild<QLabel*>(QStringLiteral("Waermeentzug"))) l->setVisible(!bedarf);
 
   // 2. Identification.
-  // The project the engineer opened or saved, not the run's scratch input.
-  EAktuelleDatei->setText(Projektdateiname.empty() ? FromBytes(Inputfile)
-                                                   : QString::fromUtf8(Projektdateiname.c_str()));
+  // The project the engineer opened or saved; a project no file holds yet
+  // names none (the run's input is the program's own working file).
+  EAktuelleDatei->setText(QString::fromUtf8(Projektdateiname.c_str()));
   EProjektname->setText(FromBytes(Projekttitel2));
   EBeschreibung->setText(FromBytes(Projekttitel1));
   EAnmerkungen->setText(FromBytes(Projekttitel4));

@@ -11,6 +11,7 @@
 #include "calc/QEBMOD_plant.h"
 #include "calc/TextIO.h"
 #include "input/QEBInput_project.h"
+#include "platform/Arbeitsdateien.h"
 #include "platform/Platform.h"
 #include "results/Grafik.h"
 #include "shell/QEB.h"
@@ -158,16 +159,18 @@ bool BeispielLaden(int k) {
   const std::string sprache = Sprache;
   const SpracheBleibt bleibt;
   // 2.-3. The text goes to "Bsp<k>.qeb" through a scratch file, so that a
-  // failed write never leaves a half example behind.
+  // failed write never leaves a half example behind; both are the program's
+  // own files, never one of the engineer's of that name.
   const std::string_view text = BeispielText(k);
-  const std::string ziel = "Bsp" + std::to_string(k) + ".qeb";
+  const std::string ziel = Arbeitsdatei("Bsp" + std::to_string(k) + ".qeb");
+  const std::string entwurf = Arbeitsdatei("Bsp.qeb");
   {
-    std::ofstream o("Bsp.qeb", std::ios::binary | std::ios::trunc);
+    std::ofstream o(entwurf, std::ios::binary | std::ios::trunc);
     o.write(text.data(), static_cast<std::streamsize>(text.size()));
     o.close();
     std::error_code ec;
-    if (!o || text.empty() || (std::filesystem::rename("Bsp.qeb", ziel, ec), ec)) {
-      std::filesystem::remove("Bsp.qeb", ec);
+    if (!o || text.empty() || (std::filesystem::rename(entwurf, ziel, ec), ec)) {
+      std::filesystem::remove(entwurf, ec);
       Message("Bsp.qeb: " + std::string(ec ? ec.message() : "Schreibfehler / write error"));
       return false;
     }
@@ -180,6 +183,7 @@ bool BeispielLaden(int k) {
   try {
     const SpracheBleibt probe;
     Simulate(-3);
+    ArbeitsdateienNennen();
     Inputfile = ziel;
     const bool keep = readfile;
     readfile = true;

@@ -17,6 +17,7 @@
 #include "input/QEBInput.h"
 #include "input/QEBInput_project.h"
 #include "input/WP1.h"
+#include "platform/Arbeitsdateien.h"
 #include "input/system2.h"
 #include "results/Bericht.h"
 #include "results/Gradient.h"
@@ -65,6 +66,8 @@ std::string AktuellesVerzeichnis() {
 
 void CreateApplicationWindows() {
   if (Form3 != nullptr) return;  // created once per process
+  // Before the first window names a working file.
+  ArbeitsdateienordnerAnlegen();
   StartInit();
   SprachtexteGeladen = false;
   QApplication::setApplicationName(QStringLiteral("QEB-Modul"));
@@ -153,6 +156,7 @@ void DestroyApplicationWindows() {
   BeispielFensterLoeschen();
   Waermefluss_NAGRA_NTB_99_08 = nullptr;
   Form26 = nullptr;
+  ArbeitsdateienordnerEntfernen();
 }
 
 void CloseCompanionWindows() {

@@ -11,6 +11,7 @@
 #include "calc/QEBMOD.h"
 #include "input/Cooling.h"
 #include "input/QEBInput_project.h"
+#include "platform/Arbeitsdateien.h"
 #include "widgets/TableData.h"
 #include "shell/Info.h"
 #include "shell/QEB.h"
@@ -118,8 +119,10 @@ void TForm3::Info() {
 }
 
 void TForm3::ButtonBeendenClick() {
+  // The program's own copies; files of these names in the engineer's folders
+  // are his.
   std::error_code ec;
-  for (const std::string& f : ScratchFiles()) std::filesystem::remove(f, ec);
+  for (const std::string& f : ScratchFiles()) std::filesystem::remove(Arbeitsdatei(f), ec);
   close();
 }
 

@@ -334,10 +334,8 @@ TEST_F(DataFilesLayers, UsersFileStaysAsItWas) {
   Write("swqeb.dat", original);
   ReadGroundLayerTable();
   EXPECT_EQ(Read("swqeb.dat"), original);
-  EXPECT_EQ(Read("test.swqeb"),
-            "Name\tTyp\tDicke\tT\tLambda\tcp\trho\r\n"
-            "Moraenesandig\tSchicht\t30\t10\t1\t800\t2000\r\n"
-            "Fels\tSchicht\t70\t12\t3.0\t1000\t2600\r\n");
+  // Normalised in memory: no copy of the table is left beside it.
+  EXPECT_FALSE(FileCanBeOpened("test.swqeb"));
   EXPECT_NEAR(lambdaErde[1], 1.8, 1e-12);
 }
 

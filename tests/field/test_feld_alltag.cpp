@@ -74,7 +74,7 @@ class FeldAlltag : public ::testing::Test {
   void SetUp() override {
     NeuesProjektInDenFenstern();
     dir = FrischerOrdner("alltag_");
-    for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map"}) fs::remove(f, ec);
+    for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map"}) fs::remove(Arbeitsdatei(f), ec);
     Hauptlauf = true;
     Projektdateiname.clear();
     GespeichertUnter.clear();
@@ -97,7 +97,7 @@ class FeldAlltag : public ::testing::Test {
   void TearDown() override {
     Feld->hide();
     if (Form5 != nullptr) Form5->hide();
-    for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map"}) fs::remove(f, ec);
+    for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map"}) fs::remove(Arbeitsdatei(f), ec);
   }
   // Twelve boreholes in three rows of four, 6 m apart, with (15 m, 9 m) in
   // the middle of the field.
@@ -432,7 +432,7 @@ TEST_F(FeldAlltag, AMapWithoutOwnBoreholeSaysSo) {
   Feld->Farb0->click();
   EXPECT_EQ(ui.Texts("message").size(), 1u);
   EXPECT_FALSE(Ueberblendung);
-  EXPECT_FALSE(fs::exists("blend2.map"));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("blend2.map")));
 }
 
 // g-values that cannot be fitted are reported once per showing.

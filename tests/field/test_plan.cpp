@@ -52,8 +52,10 @@ QImage Testplan(int w, int h, QColor farbe = QColor(100, 150, 200)) {
 
 void Aufraeumen() {
   std::error_code ec;
-  for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map", "proj.map", "plan_in.bmp"})
+  for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map", "proj.map", "plan_in.bmp"}) {
     fs::remove(f, ec);
+    fs::remove(Arbeitsdatei(f), ec);
+  }
 }
 
 class Plan : public ::testing::Test {
@@ -104,7 +106,7 @@ TEST_F(Plan, FromAFileTheClipboardAndCancel) {
   EXPECT_EQ(Feld->ScrollBar1->maximum(), 100);
   EXPECT_EQ(Feld->ScrollBar1->value(), 50);
   EXPECT_TRUE(Feld->Button2->isHidden() && Feld->Button3->isHidden());
-  EXPECT_TRUE(fs::exists("temp.bmp"));
+  EXPECT_TRUE(fs::exists(Arbeitsdatei("temp.bmp")));
   // The plan lies behind the field at its corner.
   EXPECT_EQ(Leinwand(5, 5), QColor(10, 20, 30));
   EXPECT_EQ(Leinwand(150, 75), QColor(100, 150, 200));
@@ -113,11 +115,11 @@ TEST_F(Plan, FromAFileTheClipboardAndCancel) {
   QApplication::clipboard()->setText(QStringLiteral("kein Bild"));
   Feld->ClipClick();
   EXPECT_EQ(PlanBild.size(), QSize(200, 100));
-  EXPECT_FALSE(fs::exists("plan.qeb"));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("plan.qeb")));
   AusZwischenablage(Testplan(300, 120));
   EXPECT_EQ(PlanBild.size(), QSize(300, 120));
-  EXPECT_TRUE(fs::exists("plan.qeb"));
-  EXPECT_EQ(Planverzeichnis, fs::current_path().string() + "/");
+  EXPECT_TRUE(fs::exists(Arbeitsdatei("plan.qeb")));
+  EXPECT_EQ(Planverzeichnis, Arbeitsdatei(""));
   for (QWidget* w : std::initializer_list<QWidget*>{Feld->Farb0, Feld->Farb4, Feld->Farb9, Feld->Plan, Feld->Button6, Feld->Hinweis})
     EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
 }
@@ -154,7 +156,7 @@ TEST_F(Plan, StretchedByTheScrollBarAndScaledByAMeasuredDistance) {
   Feld->ScrollBar1->setValue(25);
   EXPECT_EQ(PlanBild.size(), QSize(100, 50));  // from the work copy, not the last stretch
   Feld->Button6Click();
-  EXPECT_EQ(QImage(QStringLiteral("plan.qeb")).size(), QSize(100, 50));
+  EXPECT_EQ(QImage(QString::fromStdString(Arbeitsdatei("plan.qeb"))).size(), QSize(100, 50));
   const double M0 = Multiplikator;
   Feld->MessenClick();
   Feld->EDistanz->setText(QStringLiteral("30"));
@@ -232,11 +234,11 @@ TEST_F(Plan, ZoomButtonsAndMapZoomSteps) {
 }
 
 TEST_F(Plan, ANewPlanForgetsTheOldOverlay) {
-  Testplan(50, 50, Qt::red).save(QStringLiteral("blend1.map"), "BMP");
-  Testplan(50, 50, Qt::red).save(QStringLiteral("blend2.map"), "BMP");
+  Testplan(50, 50, Qt::red).save(QString::fromStdString(Arbeitsdatei("blend1.map")), "BMP");
+  Testplan(50, 50, Qt::red).save(QString::fromStdString(Arbeitsdatei("blend2.map")), "BMP");
   AusZwischenablage(Testplan(200, 100));
-  EXPECT_FALSE(fs::exists("blend1.map"));
-  EXPECT_FALSE(fs::exists("blend2.map"));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("blend1.map")));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("blend2.map")));
   Feld->Button6Click();
   EXPECT_EQ(PlanBild.size(), QSize(200, 100));
 }
@@ -362,7 +364,7 @@ TEST_F(Farbkarte, AfterAPlanMoveTheMapSitsUnderTheBoreholes) {
   Feld->Farb0Click();
   EXPECT_DOUBLE_EQ(FarbSkala, 7.0);
   EXPECT_TRUE(Ueberblendung);
-  EXPECT_TRUE(fs::exists("blend1.map") && fs::exists("blend2.map"));
+  EXPECT_TRUE(fs::exists(Arbeitsdatei("blend1.map")) && fs::exists(Arbeitsdatei("blend2.map")));
   EXPECT_FALSE(Feld->Blend->isHidden());
   ASSERT_EQ(PlanBild.size(), QSize(400, 300));
   const double M = Multiplikator;
@@ -419,7 +421,7 @@ TEST_F(Farbkarte, WithoutAnnualEnergyTheLoadComesFromTheHourlySeries) {
   Feldmitplan();
   QHeizSumme = QKuehlSumme = 0;
   Feld->Farb8Click();
-  ASSERT_TRUE(fs::exists("blend2.map"));
+  ASSERT_TRUE(fs::exists(Arbeitsdatei("blend2.map")));
   double E = 0;
   for (int h = 1; h <= 8760; ++h) E += QWPStunde[h];
   const double q = E / 8.76 / Sondenlaenge / 2;
@@ -438,7 +440,7 @@ TEST_F(Farbkarte, NoMapWithoutOwnBoreholeLengthOrConductivity) {
   const QImage vorher = PlanBild;
   Nachbarsonde[1] = Nachbarsonde[2] = true;
   Feld->Farb0Click();
-  EXPECT_FALSE(fs::exists("blend2.map"));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("blend2.map")));
   EXPECT_EQ(PlanBild, vorher);
 }
 

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 void Aufraeumen() {
   std::error_code ec;
-  for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map"}) fs::remove(f, ec);
+  for (const char* f : {"plan.qeb", "temp.bmp", "blend1.map", "blend2.map", "blend3.map"}) fs::remove(Arbeitsdatei(f), ec);
 }
 
 QImage Flaeche(int w, int h, QRgb c) {
@@ -128,14 +128,14 @@ TEST(Tween, WeightsAndIncompatiblePictures) {
 
 TEST_F(Praesentation, BlendMixesPlanAndMapAndTheEditorShowsTheMix) {
   MitKarte();
-  ASSERT_TRUE(fs::exists("blend1.map") && fs::exists("blend2.map"));
+  ASSERT_TRUE(fs::exists(Arbeitsdatei("blend1.map")) && fs::exists(Arbeitsdatei("blend2.map")));
   Feld->BlendClick();
   EXPECT_TRUE(FormTween->isVisible());
   EXPECT_EQ(FormTween->windowTitle(), QStringLiteral("Blend"));
   EXPECT_FALSE(FormTween->TrackBarTween->isHidden());
   EXPECT_EQ(FormTween->TrackBarTween->value(), 70);
-  const QImage plan(QStringLiteral("blend1.map")), karte(QStringLiteral("blend2.map"));
-  QImage mix(QStringLiteral("blend3.map"));
+  const QImage plan(QString::fromStdString(Arbeitsdatei("blend1.map"))), karte(QString::fromStdString(Arbeitsdatei("blend2.map")));
+  QImage mix(QString::fromStdString(Arbeitsdatei("blend3.map")));
   ASSERT_FALSE(mix.isNull());
   const auto erwartet = [&](int x, int y, int wA, int wB) {
     const QRgb p = plan.pixel(x, y), k = karte.pixel(x, y);
@@ -144,9 +144,9 @@ TEST_F(Praesentation, BlendMixesPlanAndMapAndTheEditorShowsTheMix) {
   };
   EXPECT_EQ(mix.pixel(240, 160), erwartet(240, 160, 30, 70));  // 30 parts plan, 70 parts map
   FormTween->TrackBarTween->setValue(0);
-  EXPECT_EQ(QImage(QStringLiteral("blend3.map")).pixel(240, 160), plan.pixel(240, 160));
+  EXPECT_EQ(QImage(QString::fromStdString(Arbeitsdatei("blend3.map"))).pixel(240, 160), plan.pixel(240, 160));
   FormTween->TrackBarTween->setValue(50);
-  mix = QImage(QStringLiteral("blend3.map"));
+  mix = QImage(QString::fromStdString(Arbeitsdatei("blend3.map")));
   EXPECT_EQ(mix.pixel(240, 160), erwartet(240, 160, 50, 50));
   FormTween->ZuClick();
   EXPECT_FALSE(FormTween->isVisible());
@@ -156,8 +156,8 @@ TEST_F(Praesentation, BlendMixesPlanAndMapAndTheEditorShowsTheMix) {
 }
 
 TEST_F(Praesentation, BlendOfPicturesOfDifferentSizesSaysSoAndMixesNothing) {
-  Flaeche(40, 30, qRgb(1, 2, 3)).save(QStringLiteral("blend1.map"), "BMP");
-  Flaeche(41, 30, qRgb(1, 2, 3)).save(QStringLiteral("blend2.map"), "BMP");
+  Flaeche(40, 30, qRgb(1, 2, 3)).save(QString::fromStdString(Arbeitsdatei("blend1.map")), "BMP");
+  Flaeche(41, 30, qRgb(1, 2, 3)).save(QString::fromStdString(Arbeitsdatei("blend2.map")), "BMP");
   Feld->BlendClick();
   EXPECT_EQ(ui.Count("message",
                      "Bitmaps are not compatible for Tween Operation.\\nSizes are not the same or bitmaps are not "
@@ -165,7 +165,7 @@ TEST_F(Praesentation, BlendOfPicturesOfDifferentSizesSaysSoAndMixesNothing) {
             1);
   EXPECT_TRUE(FormTween->TrackBarTween->isHidden());
   EXPECT_TRUE(FormTween->ImageTween->isHidden());
-  EXPECT_FALSE(fs::exists("blend3.map"));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("blend3.map")));
   // Both missing: the same message, no error left behind.
   Aufraeumen();
   ui.Clear();

@@ -95,7 +95,7 @@ TEST_F(Calculation, SavedProjectOpensWithEveryInputAsSaved) {
   ui.AnswerFile(datei);
   ASSERT_TRUE(f.ToolButtonSpeichernClick());
   EXPECT_EQ(ui.Count("message", " Berechnung unter dem Namen \"" + datei + "\" gespeichert! "), 1);
-  EXPECT_EQ(Outputfile, dir + "/Ausgabe.qeb");
+  EXPECT_EQ(Outputfile, Arbeitsdatei("Ausgabe.qeb"));
   ASSERT_TRUE(fs::exists(datei));
   // Only the saved project is left in the directory: the run wrote beside it.
   int dateien = 0;

@@ -87,7 +87,7 @@ TEST_F(Examples, EveryExampleOpensFromItsMenuAndCalculatesPlausibly) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(BeispielWirdGeladen);
     EXPECT_FALSE(BeispielModus);
-    EXPECT_TRUE(fs::exists("Bsp" + std::to_string(k) + ".qeb"));
+    EXPECT_TRUE(fs::exists(Arbeitsdatei("Bsp" + std::to_string(k) + ".qeb")));
     const int sonden = AnzahlSonden;
     ScriptedInteraction ui;
     for (int i = 0; i < 20; ++i) ui.AnswerAsk(7);
@@ -157,7 +157,7 @@ TEST_F(Examples, LoadersSetWhatTheStoredProjectDoesNotCarry) {
   laden(2);
   EXPECT_EQ(Sprache, "I");
   laden(2);
-  std::ifstream in("Bsp2.qeb", std::ios::binary);
+  std::ifstream in(Arbeitsdatei("Bsp2.qeb"), std::ios::binary);
   std::stringstream all;
   all << in.rdbuf();
   EXPECT_EQ(all.str(), std::string(BeispielText(2)));
@@ -166,9 +166,9 @@ TEST_F(Examples, LoadersSetWhatTheStoredProjectDoesNotCarry) {
 
 TEST_F(Examples, AFailedLoadShowsTheErrorAndStops) {
   // A folder where the example's file should go: the text cannot be put there.
-  fs::remove_all("Bsp5.qeb");
-  fs::create_directory("Bsp5.qeb");
-  fs::create_directory("Bsp5.qeb/x");
+  fs::remove_all(Arbeitsdatei("Bsp5.qeb"));
+  fs::create_directory(Arbeitsdatei("Bsp5.qeb"));
+  fs::create_directory(Arbeitsdatei("Bsp5.qeb/x"));
   f.ESondenlaenge->setText("77");
   f.EingabenUebernehmen();
   ScriptedInteraction ui;
@@ -178,9 +178,9 @@ TEST_F(Examples, AFailedLoadShowsTheErrorAndStops) {
   EXPECT_EQ(Sondenlaenge, 77.0);
   EXPECT_TRUE(Form15->isVisible());  // the loader's further steps did not run
   EXPECT_FALSE(BeispielWirdGeladen);
-  EXPECT_FALSE(fs::exists("Bsp.qeb"));
+  EXPECT_FALSE(fs::exists(Arbeitsdatei("Bsp.qeb")));
   Form15->close();
-  fs::remove_all("Bsp5.qeb");
+  fs::remove_all(Arbeitsdatei("Bsp5.qeb"));
 }
 
 TEST_F(Examples, AccessNumberShowsTheMenu) {

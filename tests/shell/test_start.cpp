@@ -11,6 +11,7 @@
 
 #include "calc/QEBMOD.h"
 #include "input/QEBInput.h"
+#include "platform/Arbeitsdateien.h"
 #include "platform/Platform.h"
 #include "shell/Info.h"
 #include "shell/QEB.h"
@@ -148,10 +149,14 @@ TEST_F(StartDialog, AboutBoxIsModelessFromTheStartDialog) {
   EXPECT_FALSE(Form2->isVisible());
 }
 
-// "Beenden" removes exactly the scratch files and ends the event loop.
+// "Beenden" removes exactly the scratch files, the program's own, and ends
+// the event loop; files of those names in the working folder are the
+// engineer's and stay.
 TEST_F(StartDialog, EndRemovesExactlyTheScratchFilesAndQuits) {
-  for (const char* f : {"plan.qeb", "Bsp1.qeb", "Bsp3.qeb", "Bsp10.qeb", "temp.bmp", "Bsp.qeb", "Ausgabe.qeb"})
+  for (const char* f : {"plan.qeb", "Bsp1.qeb", "Bsp3.qeb", "Bsp10.qeb", "temp.bmp", "Bsp.qeb", "Ausgabe.qeb"}) {
     Touch(f);
+    Touch(Arbeitsdatei(f));
+  }
   bool quit = false;
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
   QTimer::singleShot(0, [] { Form3->ButtonBeendenClick(); });
@@ -159,9 +164,13 @@ TEST_F(StartDialog, EndRemovesExactlyTheScratchFilesAndQuits) {
   const int rc = QApplication::exec();
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(quit);
-  for (const char* f : {"plan.qeb", "Bsp1.qeb", "Bsp3.qeb", "Bsp10.qeb", "temp.bmp"})
-    EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  for (const char* f : {"plan.qeb", "Bsp1.qeb", "Bsp3.qeb", "Bsp10.qeb", "temp.bmp"}) {
+    EXPECT_FALSE(std::filesystem::exists(Arbeitsdatei(f))) << f;
+    EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    std::filesystem::remove(f);
+  }
   for (const char* f : {"Bsp.qeb", "Ausgabe.qeb"}) {
+    EXPECT_TRUE(std::filesystem::exists(Arbeitsdatei(f))) << f;
     EXPECT_TRUE(std::filesystem::exists(f)) << f;
     std::filesystem::remove(f);
   }

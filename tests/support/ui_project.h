@@ -11,6 +11,7 @@
 #include "input/QEBInput.h"
 #include "input/QEBInput_project.h"
 #include "input/system2.h"
+#include "platform/Arbeitsdateien.h"
 #include "platform/Print.h"
 #include "results/Grafik.h"
 #include "shell/QEB.h"
@@ -20,6 +21,8 @@ namespace qeb {
 inline void NeuesProjektInDenFenstern() {
   CreateApplicationWindows();
   ResetToDefaults();
+  // As the window names them at start: the run's files are the program's own.
+  ArbeitsdateienNennen();
   StandardWetterjahrKopieren(Aussentemperatur, Luftfeuchte, Globalstrahlung);
   Form6->FillSystemForm();
   system_2->FillSystemForm();
