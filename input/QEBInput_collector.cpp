@@ -140,7 +140,6 @@ void TForm1::ESolarClick() {
   // their heat to the ground beside it, whether a chiller or free cooling
   // cools the building.
   Zeige(ETSink2, MaxSondenruecklauf, 2);
-  Zeige(ETSink1, MaxSondenruecklauf, 2);
   Freecooling1->setVisible(true);
   Leistung = true;
   ELeistung->setItemIndex(0);

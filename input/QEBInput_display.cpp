@@ -151,7 +151,7 @@ void TForm1::EingabenAnzeigenDurchgang() {
   TSink = TTSink;
   Show(ETSink, TSink);
   Show(ETSink2, TSink);
-  Show(ETSink1, TSink);
+  Show(ETSink1, TSink3);
   Show(ETSink3, TSink3);
   Show(EBu, Bu);
   ShowChoice(EHellstroem, Hellstroem);

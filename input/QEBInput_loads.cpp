@@ -192,19 +192,23 @@ void TForm1::EQSpitzeFebChange() {
   if (R(EDeltaVerdampfer) > 0.001 && R(EAuslegungsmassenstrom) > 0.001) EDeltaVerdampferChange();
 }
 
-// ---------------- the probe return temperature in its three edits ----------------
+// ---------------- the probe return temperature in its two edits ----------------
 
 void TForm1::TSinkAusEdit(QLineEdit* e) {
   TSink = R(e);
-  for (QLineEdit* o : {ETSink, ETSink1, ETSink2})
+  for (QLineEdit* o : {ETSink, ETSink2})
     if (o != e) Zeige(o, TSink, 2);
 }
 
 void TForm1::ETSinkChange() {
   if (!Anzeigend()) TSinkAusEdit(ETSink);
 }
+// "Sondenrücklauf Freecooling" of the design-load tab is the free-cooling
+// return temperature the run takes, the same input as the load profile's.
 void TForm1::ETSink1Change() {
-  if (!Anzeigend()) TSinkAusEdit(ETSink1);
+  if (Anzeigend()) return;
+  TSink3 = R(ETSink1);
+  Zeige(ETSink3, TSink3, 2);
 }
 void TForm1::ETSink2Change() {
   if (Anzeigend()) return;

@@ -140,6 +140,15 @@ namespace {
 // The file the open command has just tried (Einlesen need not try it again).
 std::string g_geprueft;
 
+// Opened, the project brings the weather of its stored plant rows too
+// (humidity, radiation and their sums); the run's re-reads keep them.
+struct Oeffnen {
+  Oeffnen() { ProjektOeffnen = true; }
+  ~Oeffnen() { ProjektOeffnen = false; }
+  Oeffnen(const Oeffnen&) = delete;
+  Oeffnen& operator=(const Oeffnen&) = delete;
+};
+
 // Reads the file over the project in hand: the module puts back everything a
 // file it refuses had changed, so a damaged file leaves the project as it
 // was. One message names the fault.
@@ -270,10 +279,16 @@ void TForm1::ToolButtonOeffnenClick() {
   }
   // A file the module refuses changes nothing: not the project, not its
   // folder, pictures or companion names. It is tried as the one opened, so
-  // that its stored hourly rows are tried too.
+  // that its stored hourly rows are tried too, with every column the real
+  // read takes.
   const std::string geoeffnetAlt = GeoeffneteDatei;
   GeoeffneteDatei = file;
-  if (!Probelesen(file)) {
+  bool probeGelesen = false;
+  {
+    const Oeffnen oeffnen;
+    probeGelesen = Probelesen(file);
+  }
+  if (!probeGelesen) {
     GeoeffneteDatei = geoeffnetAlt;
     Messung = messungAlt;
     MesswerteAusProjekt = messwerteAlt;
@@ -331,12 +346,6 @@ void TForm1::ToolButtonOeffnenClick() {
   DateiGewaehlt = true;
   GeoeffneteDatei = file;
   const bool feldGeladen = ProjektfeldGeladen;
-  // Opened, the project brings the weather of its stored plant rows too
-  // (humidity, radiation and their sums); the run's re-reads keep them.
-  struct Oeffnen {
-    Oeffnen() { ProjektOeffnen = true; }
-    ~Oeffnen() { ProjektOeffnen = false; }
-  };
   bool gelesen = false;
   {
     const Oeffnen oeffnen;

@@ -75,7 +75,16 @@ int Run(int argc, char** argv) {
   if (argc >= 2) {
     Inputfile = argv[1];
     readfile = true;
-    Simulate(-2);
+    // Read as the window's open command reads it: a ventilation project's
+    // rows bring their humidity and radiation too.
+    ProjektOeffnen = true;
+    try {
+      Simulate(-2);
+    } catch (...) {
+      ProjektOeffnen = false;
+      throw;
+    }
+    ProjektOeffnen = false;
     // The project's weather offset applies to the built-in year; stored
     // weather rows are taken as they stand.
     if (!WetterGeladen && Offset != OffsetAktuell) ShiftWeatherData();

@@ -388,7 +388,9 @@ TEST_F(InputWindow, DisplayRules) {
   for (QLineEdit* e : {f.EpVerdampfer1, f.EpVerdampfer2, f.EpVerdampfer3}) EXPECT_EQ(e->text().toStdString(), "0");
   EXPECT_EQ(f.ETSink2->text().toStdString(), "28.00");
   EXPECT_EQ(f.ETSink->text().toStdString(), "2.00");
-  EXPECT_EQ(f.ETSink1->text().toStdString(), "2.00");
+  TSink3 = 17.0;
+  f.EingabenAnzeigen();
+  EXPECT_EQ(f.ETSink1->text().toStdString(), "17.00");
   EXPECT_TRUE(f.EHoeh->isHidden());
   EXPECT_EQ(f.EDurchlaessigkeit2->text().toStdString(), "1.2E-0004");
   EXPECT_EQ(f.EWellrohr->text().size(), 23);
