@@ -45,6 +45,30 @@ struct Durchgang {
   std::string grund;
   int f = 0, L = 0;
   double k = 0, achse = 0, lambda = 0, pMittel = 0, dtMittel = 0, lnMittel = 0, tMittel = 0;
+  int ende = 0;  // the last record of the test's power the window could reach
+  // The jump that shortened or moved the window (-1: none; `sprungDavor`
+  // when the window starts after it).
+  int sprung = -1;
+  bool sprungDavor = false;
+  // The conductivity of the window run on to `ende` (0: the window ends there).
+  double lambdaBisEnde = 0;
+};
+
+// A step in one sensor's temperature between two records that follow each
+// other, against the trend of the records around them.
+struct Sprung {
+  int i = 0;         // the first record after the step
+  int sensor = 1;    // T1 or T2
+  double hoehe = 0;  // K
+  bool zurueck = false;  // the sensor comes back, but later than a fault may last
+};
+
+// A stop of the heating inside the test, and the test going on after it.
+struct Stromausfall {
+  int von = 0, bis = 0;   // the records without heating power
+  double aus = 0, ein = 0;  // hours since the origin when the power went and came back
+  int erholt = 0;         // the first record the fit uses again (0: the test ends at the cut)
+  double danach = 0;      // hours of heating after it
 };
 
 // Everything an evaluation derives, kept apart until it succeeded.
@@ -53,15 +77,28 @@ struct Ergebnis {
   // The last quiet record before the heating (0 when the file begins heated):
   // the origin of the line source's time.
   int o = 0;
-  std::vector<bool> aus;        // records left out of the fit (a sensor's error value)
+  std::vector<bool> aus;        // records left out (a sensor's error value)
+  std::vector<bool> strom;      // records of a power cut and the heat's return after it
   std::string ausgelassen;      // those records named for the user
+  std::vector<Stromausfall> ausfaelle;
+  std::vector<Sprung> spruenge;
+  std::vector<int> zeile;       // the file's line of each record (index 1..)
   double heizdauer = 0;
   Durchgang best;
   double t0 = 0;
   std::vector<double> stunden;  // index 1..8760
   std::vector<double> zeit, lnzeit, temp, dt, p;  // index 0..anzahl
+  // ln t of the fit: after a power cut, the cut's own two steps of the heat
+  // taken back (superposed line sources), so that the records after it lie
+  // on the line of an uninterrupted test.
+  std::vector<double> lnfit;
+  // The scatter of the mean fluid temperature the window's end tolerates, K.
+  double streuung = 0;
   // Hours since the origin of record i.
   double Stunden(int i) const { return zeit[i] - zeit[std::max(o, 1)]; }
+  // The record stays out of the fit.
+  bool Weg(int i) const { return aus[i] || strom[i]; }
+  int Zeile(int i) const { return i >= 1 && i < static_cast<int>(zeile.size()) ? zeile[i] : i; }
 };
 
 // The last evaluation succeeded (a failed one leaves the project as it was).
@@ -70,6 +107,99 @@ bool gAuswertungOk = false;
 bool gNeueDatei = false;
 
 constexpr double kLambdaMin = 0.2, kLambdaMax = 10.0;  // W/mK a ground can have
+
+// What is taken for a sensor fault: back within three hours (or three
+// records), at least 0.2 K off, or eight times the sensor's scatter; 5 K in
+// the first hour of heating.
+constexpr double kFehlerStunden = 3.0;
+constexpr double kSchwelleMin = 0.2;
+constexpr double kSchwelleAnfang = 5.0;
+constexpr double kRauschFaktor = 8.0;
+// After a power cut the fit waits three times the cut, at least two hours.
+constexpr double kErholungMin = 2.0;
+constexpr double kErholungFaktor = 3.0;
+// A window end set by the temperature that moves the conductivity by more
+// than this share is named.
+constexpr double kEndeAnteil = 0.01;
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  const size_t m = v.size() / 2;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(m), v.end());
+  const double oben = v[m];
+  if (v.size() % 2 == 1) return oben;
+  return (*std::max_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(m)) + oben) / 2.0;
+}
+
+std::string Stunden1(double h) { return FormatFixed(h, 0, 1) + " h"; }
+
+std::string Datum(const Ergebnis& x, int i) { return DatumZeitText(x.zeit[0] + x.zeit[i] / 24.0); }
+
+// The line over the records kept in f..L: means, slope and conductivity.
+void Anpassen(const Ergebnis& x, Durchgang& d) {
+  d.gueltig = false;
+  if (d.L <= d.f) {
+    d.grund = "Auswertefenster leer / empty fit window";
+    return;
+  }
+  if (x.Stunden(d.f) <= 0.0) {
+    d.grund = "Zeit 0 im Auswertefenster / time 0 in the fit window";
+    return;
+  }
+  int N = 0;
+  double sln = 0, st = 0, sp = 0, sdt = 0;
+  for (int j = d.f; j <= d.L; ++j) {
+    if (x.Weg(j)) continue;
+    ++N;
+    sln += x.lnfit[j];
+    st += x.temp[j];
+    sp += x.p[j];
+    sdt += x.dt[j];
+  }
+  if (N < 2) {
+    d.grund = "Auswertefenster leer / empty fit window";
+    return;
+  }
+  d.lnMittel = sln / N;
+  d.tMittel = st / N;
+  d.pMittel = sp / N;
+  d.dtMittel = sdt / N;
+  // The slope of the line that fits every record of the window, not the
+  // line through its two ends: a single noisy end would tilt it.
+  double sxx = 0, sxy = 0;
+  for (int j = d.f; j <= d.L; ++j) {
+    if (x.Weg(j)) continue;
+    const double dx = x.lnfit[j] - d.lnMittel;
+    sxx += dx * dx;
+    sxy += dx * (x.temp[j] - d.tMittel);
+  }
+  d.k = sxx > 0.0 ? sxy / sxx : 0.0;
+  if (!(d.k > 0.0) || !std::isfinite(d.k)) {
+    d.grund = "keine steigende Temperatur / no rising temperature";
+    return;
+  }
+  if (!(d.pMittel > 0.0)) {
+    d.grund = "keine Heizleistung / no heating power";
+    return;
+  }
+  if (!(d.dtMittel < 0.0) && !(d.dtMittel > 0.0)) {
+    d.grund = "T2 - T1 = 0";
+    return;
+  }
+  d.achse = d.tMittel - d.k * d.lnMittel;
+  d.lambda = d.pMittel * 1000.0 / (Sondenlaenge * kPi8 * 4.0 * d.k);
+  if (!std::isfinite(d.lambda) || d.lambda <= 0.0) {
+    d.grund = "Sondenlaenge";
+    return;
+  }
+  // A power in the wrong unit, a wrong length or a failed sensor gives a
+  // conductivity no ground has: the pass is void, not a result.
+  if (d.lambda < kLambdaMin || d.lambda > kLambdaMax) {
+    d.grund = "\xCE\xBB = " + FormatFixed(d.lambda, 0, d.lambda < 1.0 ? 4 : 2) + " W/mK: Einheiten / Messfehler?";
+    return;
+  }
+  d.gueltig = true;
+}
 
 // The pass over records f..n (f is the fit start the method names).
 Durchgang FitAb(const Ergebnis& x, int n, int f, double pmax) {
@@ -82,80 +212,126 @@ Durchgang FitAb(const Ergebnis& x, int n, int f, double pmax) {
   }
   // A record left out neither starts nor ends the window: the window runs
   // from the next record kept to the last one kept.
-  while (d.f < n && x.aus[d.f]) ++d.f;
-  while (n > d.f && x.aus[n]) --n;
+  while (d.f < n && x.Weg(d.f)) ++d.f;
+  while (n > d.f && x.Weg(n)) --n;
+  // A step in a sensor inside the window would tilt the line: the window
+  // keeps to one side of it, the side of the longer span of ln t. Between a
+  // step and the one that takes it back lies the fault itself.
+  {
+    std::vector<int> teile;  // indices into x.spruenge inside f..n
+    for (int j = 0; j < static_cast<int>(x.spruenge.size()); ++j)
+      if (x.spruenge[j].i > d.f && x.spruenge[j].i <= n) teile.push_back(j);
+    if (!teile.empty()) {
+      int bestA = 0, bestB = -1, bestSprung = -1;
+      bool bestDavor = false;
+      double bestSpanne = -1;
+      for (size_t t = 0; t <= teile.size(); ++t) {
+        const int a = t == 0 ? d.f : x.spruenge[teile[t - 1]].i;
+        const int b = t == teile.size() ? n : x.spruenge[teile[t]].i - 1;
+        if (t > 0 && t < teile.size()) {
+          const Sprung& vor = x.spruenge[teile[t - 1]];
+          const Sprung& nach = x.spruenge[teile[t]];
+          if (vor.sensor == nach.sensor && vor.hoehe * nach.hoehe < 0.0) continue;
+        }
+        int a1 = a, b1 = b;
+        while (a1 < b1 && x.Weg(a1)) ++a1;
+        while (b1 > a1 && x.Weg(b1)) --b1;
+        if (b1 <= a1 || x.Stunden(a1) <= 0.0) continue;
+        const double spanne = x.lnfit[b1] - x.lnfit[a1];
+        if (spanne > bestSpanne) {
+          bestSpanne = spanne;
+          bestA = a1;
+          bestB = b1;
+          // The step named: the one that ends the window, else the one it starts after.
+          bestDavor = t == teile.size();
+          bestSprung = bestDavor ? teile[t - 1] : teile[t];
+        }
+      }
+      if (bestB < 0) {
+        d.grund = "Auswertefenster leer / empty fit window";
+        return d;
+      }
+      d.f = bestA;
+      n = bestB;
+      d.sprung = bestSprung;
+      d.sprungDavor = bestDavor;
+    }
+  }
+  // The window ends where the temperature stops rising while the power is
+  // that of the test; a record within the scatter of the sensors below the
+  // highest so far still rises.
+  auto leistung = [&](int j) { return x.p[j] > 0.85 * pmax && x.p[j] <= 1.1 * pmax; };
   double tmax = x.temp[d.f];
   d.L = 0;
+  d.ende = 0;
   for (int j = d.f; j <= n; ++j) {
-    if (x.aus[j]) continue;
-    if (x.temp[j] >= tmax && x.p[j] > 0.85 * pmax && x.p[j] <= 1.1 * pmax) {
-      tmax = x.temp[j];
+    if (x.Weg(j) || !leistung(j)) continue;
+    d.ende = j;
+    if (x.temp[j] >= tmax - x.streuung) {
+      tmax = std::max(tmax, x.temp[j]);
       d.L = j;
     }
   }
   if (d.L == 0) d.L = n;
-  if (d.L <= d.f) {
-    d.grund = "Auswertefenster leer / empty fit window";
-    return d;
+  Anpassen(x, d);
+  if (d.gueltig && d.L < d.ende) {
+    // What the window would give run on to the last record of the test's
+    // power: the user is told when the end the temperature sets moves the
+    // conductivity.
+    Durchgang bisEnde = d;
+    bisEnde.L = d.ende;
+    Anpassen(x, bisEnde);
+    if (bisEnde.gueltig) d.lambdaBisEnde = bisEnde.lambda;
   }
-  if (x.Stunden(d.f) <= 0.0) {
-    d.grund = "Zeit 0 im Auswertefenster / time 0 in the fit window";
-    return d;
-  }
-  int N = 0;
-  double sln = 0, st = 0, sp = 0, sdt = 0;
-  for (int j = d.f; j <= d.L; ++j) {
-    if (x.aus[j]) continue;
-    ++N;
-    sln += x.lnzeit[j];
-    st += x.temp[j];
-    sp += x.p[j];
-    sdt += x.dt[j];
-  }
-  if (N < 2) {
-    d.grund = "Auswertefenster leer / empty fit window";
-    return d;
-  }
-  d.lnMittel = sln / N;
-  d.tMittel = st / N;
-  d.pMittel = sp / N;
-  d.dtMittel = sdt / N;
-  // The slope of the line that fits every record of the window, not the
-  // line through its two ends: a single noisy end would tilt it.
-  double sxx = 0, sxy = 0;
-  for (int j = d.f; j <= d.L; ++j) {
-    if (x.aus[j]) continue;
-    const double dx = x.lnzeit[j] - d.lnMittel;
-    sxx += dx * dx;
-    sxy += dx * (x.temp[j] - d.tMittel);
-  }
-  d.k = sxx > 0.0 ? sxy / sxx : 0.0;
-  if (!(d.k > 0.0) || !std::isfinite(d.k)) {
-    d.grund = "keine steigende Temperatur / no rising temperature";
-    return d;
-  }
-  if (!(d.pMittel > 0.0)) {
-    d.grund = "keine Heizleistung / no heating power";
-    return d;
-  }
-  if (!(d.dtMittel < 0.0) && !(d.dtMittel > 0.0)) {
-    d.grund = "T2 - T1 = 0";
-    return d;
-  }
-  d.achse = d.tMittel - d.k * d.lnMittel;
-  d.lambda = d.pMittel * 1000.0 / (Sondenlaenge * kPi8 * 4.0 * d.k);
-  if (!std::isfinite(d.lambda) || d.lambda <= 0.0) {
-    d.grund = "Sondenlaenge";
-    return d;
-  }
-  // A power in the wrong unit, a wrong length or a failed sensor gives a
-  // conductivity no ground has: the pass is void, not a result.
-  if (d.lambda < kLambdaMin || d.lambda > kLambdaMax) {
-    d.grund = "\xCE\xBB = " + FormatFixed(d.lambda, 0, d.lambda < 1.0 ? 4 : 2) + " W/mK: Einheiten / Messfehler?";
-    return d;
-  }
-  d.gueltig = true;
   return d;
+}
+
+// The power cuts for the user: where, how long, and whether the test goes on.
+std::vector<std::string> StromHinweise(const Ergebnis& x) {
+  std::vector<std::string> h;
+  for (const Stromausfall& a : x.ausfaelle) {
+    std::string t = "Stromausfall / power cut, Zeile / line " + std::to_string(x.Zeile(a.von)) + " .. " +
+                    std::to_string(x.Zeile(a.bis)) + " (" + Datum(x, a.von) + ", " + Stunden1(a.ein - a.aus) + "): ";
+    if (a.erholt > 0)
+      t += "Auswertung l\xC3\xA4uft weiter / evaluation continues, Zeile / line " + std::to_string(x.Zeile(a.von)) +
+           " .. " + std::to_string(x.Zeile(a.erholt - 1)) + " ausgelassen / left out";
+    else
+      t += "Auswertung endet dort / evaluation ends there, danach nur / only " + Stunden1(a.danach) +
+           " Heizung / heating after it";
+    h.push_back(t);
+  }
+  return h;
+}
+
+// Everything the user must know of what the evaluation left out or where
+// it stopped.
+std::vector<std::string> Hinweise(const Ergebnis& x) {
+  std::vector<std::string> h;
+  if (!x.ausgelassen.empty())
+    h.push_back("Messwerte ausgelassen (Sensorfehler) / records left out (sensor error), Zeile / line " + x.ausgelassen);
+  for (const std::string& t : StromHinweise(x)) h.push_back(t);
+  const Durchgang& b = x.best;
+  if (b.sprung >= 0) {
+    const Sprung& sp = x.spruenge[static_cast<size_t>(b.sprung)];
+    std::string t = b.sprungDavor ? "Auswertefenster beginnt bei Zeile / fit window starts at line " +
+                                        std::to_string(x.Zeile(b.f)) + " (" + Datum(x, b.f) + ")"
+                                  : "Auswertefenster endet bei Zeile / fit window ends at line " +
+                                        std::to_string(x.Zeile(b.L)) + " (" + Datum(x, b.L) + ")";
+    t += ": Sprung / step " + std::string(sp.hoehe > 0 ? "+" : "") + FormatFixed(sp.hoehe, 0, 2) + " K in T" +
+         std::to_string(sp.sensor) + ", Zeile / line " + std::to_string(x.Zeile(sp.i)) + ", " +
+         (sp.zurueck ? "nicht innerhalb von 3 h zur\xC3\xBC" "ck / not back within 3 h"
+                     : "bleibt / stays");
+    h.push_back(t);
+  }
+  if (b.lambdaBisEnde > 0.0 && std::fabs(b.lambdaBisEnde / b.lambda - 1.0) > kEndeAnteil) {
+    h.push_back("Auswertefenster endet bei Zeile / fit window ends at line " + std::to_string(x.Zeile(b.L)) + " (" +
+                Datum(x, b.L) + "), " + Stunden1(x.Stunden(b.ende) - x.Stunden(b.L)) + " vor Zeile / before line " +
+                std::to_string(x.Zeile(b.ende)) +
+                ": die Temperatur steigt danach nicht mehr \xC3\xBC" "ber ihren H\xC3\xB6" "chstwert / the temperature "
+                "stays below its maximum after it; bis Zeile / up to line " + std::to_string(x.Zeile(b.ende)) +
+                " \xCE\xBB = " + FormatFixed(b.lambdaBisEnde, 0, 2) + " W/mK");
+  }
+  return h;
 }
 
 // Reads, finds the heating window and fits; false with the reason when no
@@ -185,36 +361,8 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
     x.p[i] = m.p[i - 1];
   }
   x.temp[0] = x.temp[1];
-  // A sensor's error value (85 °C and the like) held for one to three
-  // records is no ground: a run of up to three records that leaves the
-  // records on both sides of it by more than 5 K, all the same way, in one
-  // sensor is left out of the fit and named. Each record of a held pair has
-  // the other as a neighbour, so the run is tested as a whole; a longer
-  // excursion is the test's own and stays.
-  x.aus.assign(anzahl + 1, false);
-  for (const std::vector<double>* t : {&m.t1, &m.t2}) {
-    for (int i = 1; i + 1 < anzahl; ++i) {  // i: first record of the run, 0-based
-      const double a = (*t)[i - 1];
-      for (int lang = 1; lang <= 3 && i + lang < anzahl; ++lang) {
-        const double c = (*t)[i + lang];
-        bool lauf = true;
-        for (int j = i; j < i + lang && lauf; ++j) {
-          const double b = (*t)[j];
-          lauf = std::fabs(b - a) > 5.0 && std::fabs(b - c) > 5.0 && (b - a) * (b - c) > 0.0 &&
-                 (b - a) * ((*t)[i] - a) > 0.0;
-        }
-        if (!lauf) continue;
-        for (int j = i; j < i + lang; ++j) x.aus[j + 1] = true;
-        i += lang - 1;
-        break;
-      }
-    }
-  }
-  for (int i = 1; i <= anzahl; ++i) {
-    if (!x.aus[i]) continue;
-    if (!x.ausgelassen.empty()) x.ausgelassen += ", ";
-    x.ausgelassen += std::to_string(i <= static_cast<int>(m.zeile.size()) ? m.zeile[i - 1] : i);
-  }
+  x.zeile.assign(anzahl + 1, 0);
+  for (int i = 1; i <= anzahl; ++i) x.zeile[i] = i <= static_cast<int>(m.zeile.size()) ? m.zeile[i - 1] : i;
   // The line source counts time from the start of the heating, not from the
   // first record: a test file begins with quiet records for the undisturbed
   // temperature, and hours of them would bend ln t and the conductivity. The
@@ -237,15 +385,170 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
       s = i;
       break;
     }
-  int e = anzahl;
-  for (int i = std::max(s + 1, 101); i <= anzahl; ++i)
-    if (x.p[i] < 0.6 * pmax) {
-      e = i;
+  auto geheizt = [&](int i) { return x.p[i] >= 0.6 * pmax; };
+  // The heating ends where the power stays off. Where it comes back, the
+  // power was cut: the test goes on when enough heating follows for the
+  // heat of the restart to reach the ground and leave hours to fit; the
+  // records of the cut and of that return stay out of the fit. Otherwise the
+  // test ends at the cut. A lone powered record long after the end is no
+  // restart.
+  x.strom.assign(anzahl + 1, false);
+  int e = 0;
+  for (int i = s + 1; i <= anzahl && e == 0; ++i) {
+    if (geheizt(i)) continue;
+    int j = i;
+    while (j < anzahl && !geheizt(j + 1)) ++j;
+    int k = j + 1;
+    while (k <= anzahl && geheizt(k)) ++k;
+    Stromausfall a;
+    a.von = i;
+    a.bis = j;
+    if (j < anzahl) {
+      a.aus = (x.Stunden(i - 1) + x.Stunden(i)) / 2.0;
+      a.ein = (x.Stunden(j) + x.Stunden(j + 1)) / 2.0;
+      a.danach = x.Stunden(k - 1) - a.ein;
+    }
+    const double dauer = a.ein - a.aus;
+    if (j == anzahl || !(a.danach >= dauer) || !(dauer > 0.0)) {
+      // The end of the heating (after record 100 at the earliest).
+      e = anzahl;
+      for (int l = std::max(i, 101); l <= anzahl; ++l)
+        if (!geheizt(l)) {
+          e = l;
+          break;
+        }
       break;
     }
+    const double erholung = std::max(kErholungMin, kErholungFaktor * dauer);
+    if (a.danach >= 2.0 * erholung) {
+      a.erholt = j + 1;
+      while (a.erholt < k - 1 && x.Stunden(a.erholt) < a.ein + erholung) ++a.erholt;
+      for (int l = i; l < a.erholt; ++l) x.strom[l] = true;
+      x.ausfaelle.push_back(a);
+      i = j;
+      continue;
+    }
+    x.ausfaelle.push_back(a);
+    e = i;
+  }
+  if (e == 0) e = anzahl;
+  x.lnfit = x.lnzeit;
+  for (const Stromausfall& a : x.ausfaelle) {
+    if (a.erholt == 0) continue;
+    for (int i = a.erholt; i <= anzahl; ++i) {
+      const double t = x.Stunden(i);
+      if (t > a.ein) x.lnfit[i] += std::log(t - a.ein) - std::log(t - a.aus);
+    }
+  }
+
+  // A sensor's error value (85 °C and the like, or a reading a few
+  // kelvin off) is no ground: a run of records that leaves the records on
+  // both sides of it, all the same way, in one sensor, and comes back within
+  // three hours (or three records), is left out of the fit and named. Each
+  // record of a held pair has the other as a neighbour, so the run is tested
+  // as a whole. The bound is the sensor's own scatter many times over, but
+  // never under 0.2 K, and 5 K in the first hour of heating, when the
+  // temperature climbs fast. The power stays the same over a run and its
+  // neighbours: the temperature that follows a change of power is the
+  // test's own.
+  x.aus.assign(anzahl + 1, false);
+  double schwelle[2] = {kSchwelleMin, kSchwelleMin};
+  int sensor = 0;
+  for (const std::vector<double>* t : {&m.t1, &m.t2}) {
+    auto y = [t](int i) { return (*t)[i - 1]; };
+    std::vector<double> dd;
+    for (int i = 2; i < anzahl; ++i) {
+      if (x.strom[i - 1] || x.strom[i] || x.strom[i + 1]) continue;
+      const bool g = geheizt(i);
+      if (geheizt(i - 1) != g || geheizt(i + 1) != g || (g && x.Stunden(i - 1) < 1.0)) continue;
+      dd.push_back(std::fabs(y(i + 1) - 2.0 * y(i) + y(i - 1)));
+    }
+    const double sigma = dd.size() >= 10 ? 1.4826 * Median(dd) / std::sqrt(6.0) : 0.0;
+    const double theta = std::max(kSchwelleMin, kRauschFaktor * sigma);
+    x.streuung += sigma * sigma / 4.0;
+    schwelle[sensor++] = theta;
+    auto stetig = [&](int a, int j) { return std::fabs(x.p[j] - x.p[a]) <= 0.1 * pmax; };
+    for (int i = 2; i < anzahl; ++i) {  // i: first record of the run, a the record before it
+      const int a = i - 1;
+      if (x.strom[a] || x.strom[i] || !stetig(a, i)) continue;
+      const double th = x.Stunden(a) >= 0.0 && x.Stunden(a) < 1.0 ? std::max(kSchwelleAnfang, theta) : theta;
+      const double vz = y(i) > y(a) ? 1.0 : -1.0;
+      double naechste = vz * y(i);  // the run's record nearest the level around it
+      int bis = 0;
+      for (int j = i; j < anzahl; ++j) {  // j: last record of the run, c the record after it
+        if (j > i) {
+          if (x.strom[j] || !stetig(a, j)) break;
+          naechste = std::min(naechste, vz * y(j));
+        }
+        if (!(naechste - vz * y(a) > th)) break;
+        const int c = j + 1;
+        if (j - i + 1 > 3 && x.zeit[c] - x.zeit[a] > kFehlerStunden + 1e-9) break;
+        if (x.strom[c] || !stetig(a, c)) continue;
+        if (naechste - vz * y(c) > th) {
+          bis = j;
+          break;
+        }
+      }
+      if (bis == 0) continue;
+      for (int j = i; j <= bis; ++j) x.aus[j] = true;
+      i = bis + 1;
+    }
+  }
+  x.streuung = 4.0 * std::sqrt(x.streuung);
+  for (int i = 1; i <= anzahl; ++i) {
+    if (!x.aus[i] || (i > 1 && x.aus[i - 1])) continue;
+    int j = i;
+    while (j < anzahl && x.aus[j + 1]) ++j;
+    if (!x.ausgelassen.empty()) x.ausgelassen += ", ";
+    if (j - i + 1 > 3) {
+      x.ausgelassen += std::to_string(x.Zeile(i)) + " .. " + std::to_string(x.Zeile(j));
+    } else {
+      for (int l = i; l <= j; ++l) x.ausgelassen += (l > i ? ", " : "") + std::to_string(x.Zeile(l));
+    }
+  }
+
+  // Steps: a sensor that jumps and stays, or comes back later than a fault
+  // may last, within the heating. A step is a rise between two records that
+  // follow each other beyond the bound of the faults, against the rise per
+  // unit of ln t of the records around them (the line source's own
+  // measure, whatever the spacing of the records).
+  sensor = 0;
+  for (const std::vector<double>* t : {&m.t1, &m.t2}) {
+    auto y = [t](int i) { return (*t)[i - 1]; };
+    const double theta = schwelle[sensor];
+    const int nummer = ++sensor;  // T1, T2
+    struct Paar {
+      int i;
+      double d, dln;
+    };
+    std::vector<Paar> paare;
+    for (int i = s + 1; i < e; ++i) {
+      if (x.Weg(i - 1) || x.Weg(i) || !geheizt(i - 1) || !geheizt(i) || x.Stunden(i - 1) < 1.0) continue;
+      const double dln = x.lnzeit[i] - x.lnzeit[i - 1];
+      if (!(dln > 0.0)) continue;
+      paare.push_back({i, y(i) - y(i - 1), dln});
+    }
+    const int np = static_cast<int>(paare.size());
+    std::vector<Sprung> eigene;
+    for (int q = 0; q < np; ++q) {
+      std::vector<double> raten;
+      for (int u = std::max(0, q - 6); u <= std::min(np - 1, q + 6); ++u)
+        if (u != q) raten.push_back(paare[u].d / paare[u].dln);
+      const double erwartet = Median(raten) * paare[q].dln;
+      const double hoehe = paare[q].d - erwartet;
+      if (std::fabs(hoehe) > theta) eigene.push_back({paare[q].i, nummer, hoehe, false});
+    }
+    for (size_t q = 0; q < eigene.size(); ++q)
+      for (size_t u = q + 1; u < eigene.size(); ++u)
+        if (eigene[q].hoehe * eigene[u].hoehe < 0.0) eigene[q].zurueck = true;
+    x.spruenge.insert(x.spruenge.end(), eigene.begin(), eigene.end());
+  }
+  std::sort(x.spruenge.begin(), x.spruenge.end(), [](const Sprung& a, const Sprung& b) { return a.i < b.i; });
+
   const int n0 = e - 20;
   if (n0 <= s) {
     grund = "Heizphase zu kurz / heating period too short";
+    for (const std::string& h : StromHinweise(x)) grund += "\n" + h;
     return false;
   }
   x.s = s;
@@ -426,8 +729,11 @@ bool TForm1::TRTDateiAuswerten(const std::string& datei) {
     return false;
   }
   const Durchgang& b = x.best;
-  if (!x.ausgelassen.empty())
-    Message("Messwerte ausgelassen (Sensorfehler) / records left out (sensor error), Zeile / line " + x.ausgelassen);
+  {
+    std::string text;
+    for (const std::string& h : Hinweise(x)) text += (text.empty() ? "" : "\n") + h;
+    if (!text.empty()) Message(text);
+  }
 
   // 1. The series.
   std::fill(std::begin(TRTTemp), std::end(TRTTemp), 0.0);

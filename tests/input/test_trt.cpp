@@ -1047,3 +1047,284 @@ TEST_F(TRTTest, EachUpPipeHeadingNamesTheLayerItsColumnHolds) {
 
 }  // namespace
 }  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// The file's line of record i (from 0) in each layout, and the layouts.
+struct TestLayout {
+  const char* name;
+  std::function<std::string(const std::vector<Record>&)> text;
+  std::function<int(int)> zeile;
+};
+const TestLayout kLayouts[] = {
+    {"schmal.csv", [](const auto& k) { return Schmal(k); }, [](int i) { return 2 + 2 * i; }},
+    {"breit.txt", Breit, [](int i) { return 2 + 2 * i; }},
+    {"mess.xls", Tabelle, [](int i) { return 4 + 7 * i; }},
+    {"zeichen.qeb", Zeichen, [](int i) { return 2 + i; }}};
+
+// The lines of records von..bis (from 0) as a message names them.
+std::string Zeilen(const TestLayout& l, int von, int bis) {
+  if (bis - von + 1 > 3) return std::to_string(l.zeile(von)) + " .. " + std::to_string(l.zeile(bis));
+  std::string s;
+  for (int i = von; i <= bis; ++i) s += (i > von ? ", " : "") + std::to_string(l.zeile(i));
+  return s;
+}
+
+class TRTStoerung : public TRTTest {
+ protected:
+  // The file chosen through the menu item, evaluated; the messages shown.
+  std::vector<std::string> Ueber(const std::string& name, const std::string& text) {
+    ScriptedInteraction ui;
+    ui.AnswerFile(Datei(name, text));
+    f.TRT->trigger();
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    return ui.Texts("message");
+  }
+  void Methode(int m) {
+    f.ETRT_Methode->setText(QString::number(m));
+    f.EingabenUebernehmen();
+  }
+  int n = 0;
+  std::string Name(const TestLayout& l) { return "f" + std::to_string(++n) + "_" + l.name; }
+};
+
+std::string Alle(const std::vector<std::string>& t) {
+  std::string s;
+  for (const auto& x : t) s += x + "\n";
+  return s;
+}
+
+// An error value (85 °C) held for four and six records from record 200 (40
+// and 60 minutes of 10-minute logging), in one sensor, in every layout,
+// method 0, 1 and 2: a departure that comes back is a sensor fault however
+// long it lasts (up to three hours): left out, named, and the conductivity
+// that of the clean file.
+TEST_F(TRTStoerung, AnErrorValueHeldForAnHourIsASensorFault) {
+  Projektdateiname.clear();
+  const auto r = Synthetisch(10, 96);
+  for (int methode : {0, 1, 2}) {
+    Methode(methode);
+    for (const TestLayout& l : kLayouts) {
+      const auto sauber = Ueber(Name(l), l.text(r));
+      EXPECT_TRUE(sauber.empty()) << Alle(sauber);
+      const double lambda0 = TRTLambda;
+      EXPECT_NEAR(lambda0, 2.50, 0.025);
+      for (int lang : {4, 6}) {
+        SCOPED_TRACE(std::string(l.name) + " method " + std::to_string(methode) + ", " + std::to_string(lang) +
+                     " records");
+        auto k = r;
+        for (int i = 199; i < 199 + lang; ++i) k[i].t1 = 85.0;
+        const auto texte = Ueber(Name(l), l.text(k));
+        std::printf("      %-11s method %d, %d records at 85 C: lambda %.3f (clean %.3f)\n", l.name, methode, lang,
+                    TRTLambda, lambda0);
+        EXPECT_EQ(texte.size(), 1u) << Alle(texte);
+        if (!texte.empty()) {
+          EXPECT_NE(texte[0].find("records left out (sensor error), Zeile / line " + Zeilen(l, 199, 198 + lang)),
+                    std::string::npos)
+              << texte[0];
+        }
+        if (methode == 0 && lang == 6 && l.zeile(1) == 3 && !texte.empty()) std::printf("      message: %s\n", texte[0].c_str());
+        EXPECT_NEAR(TRTLambda, lambda0, 0.005 * lambda0);
+      }
+    }
+  }
+}
+
+// Three and four records 4.9 K high in both sensors (under any fixed bound
+// of 5 K): left out and named, the conductivity stands.
+TEST_F(TRTStoerung, ADepartureUnderFiveKelvinIsASensorFaultToo) {
+  Projektdateiname.clear();
+  const auto r = Verrauscht(Synthetisch(10, 96), 0.05, 5);
+  for (int methode : {0, 1}) {
+    Methode(methode);
+    for (const TestLayout& l : kLayouts) {
+      const auto sauber = Ueber(Name(l), l.text(r));
+      EXPECT_TRUE(sauber.empty()) << Alle(sauber);
+      const double lambda0 = TRTLambda;
+      for (int lang : {3, 4}) {
+        for (int ort : {199, 330}) {
+          SCOPED_TRACE(std::string(l.name) + " method " + std::to_string(methode) + ", " + std::to_string(lang) +
+                       " records from " + std::to_string(ort));
+          auto k = r;
+          for (int i = ort; i < ort + lang; ++i) {
+            k[i].t1 += 4.9;
+            k[i].t2 += 4.9;
+          }
+          const auto texte = Ueber(Name(l), l.text(k));
+          std::printf("      %-11s method %d, %d records 4.9 K high from %d: lambda %.3f (clean %.3f, %+.1f %%)\n",
+                      l.name, methode, lang, ort + 1, TRTLambda, lambda0, 100 * (TRTLambda / lambda0 - 1));
+          EXPECT_EQ(texte.size(), 1u) << Alle(texte);
+          if (!texte.empty()) {
+            EXPECT_NE(texte[0].find("records left out (sensor error), Zeile / line " + Zeilen(l, ort, ort + lang - 1)),
+                      std::string::npos)
+                << texte[0];
+          }
+          EXPECT_NEAR(TRTLambda, lambda0, 0.01 * lambda0);
+        }
+      }
+    }
+  }
+}
+
+
+// The clean test with a power cut from hour `von` to `bis`: the fluid falls
+// at once to the borehole wall (q Rb = 6 K) and the ground cools as a line
+// source of the opposite power would (a response k ln(1 + t / 0.1 h), which
+// has the clean test's slope late); after the cut both come back.
+std::vector<Record> MitStromausfall(double von, double bis) {
+  auto r = Synthetisch(10, 96);
+  auto g = [](double tau) { return tau > 0 ? kK * std::log(1.0 + tau / 0.1) : 0.0; };
+  for (size_t i = 0; i < r.size(); ++i) {
+    const double t = static_cast<double>(i) * 10.0 / 60.0;
+    double tm = (r[i].t1 + r[i].t2) / 2.0 - (g(t - von) - g(t - bis));
+    const bool aus = t > von + 1e-9 && t <= bis + 1e-9;
+    if (aus) {
+      tm -= 6.0;
+      r[i].p = 0.0;
+    }
+    const double dt = r[i].p > 0 ? -5.0 : 0.0;
+    r[i].t1 = tm - dt / 2;
+    r[i].t2 = tm + dt / 2;
+  }
+  return r;
+}
+
+// 0 W for 30 minutes at hour 36 of a 72 h test: named as a power cut, not a
+// sensor fault; the evaluation goes on after it, over the whole heating.
+TEST_F(TRTStoerung, APowerCutIsNamedAndTheTestGoesOnAfterIt) {
+  Projektdateiname.clear();
+  const auto r = MitStromausfall(36.0, 36.5);
+  for (int methode : {0, 1, 2}) {
+    Methode(methode);
+    for (const TestLayout& l : kLayouts) {
+      SCOPED_TRACE(std::string(l.name) + " method " + std::to_string(methode));
+      const auto texte = Ueber(Name(l), l.text(r));
+      std::printf("      %-11s method %d, power cut at 36 h: lambda %.3f, fit records %d..%d (hour %.1f), heating %.0f min\n",
+                  l.name, methode, TRTLambda, TRTFitStart, TRTFitEnde, TRTZeit[TRTFitEnde], TRTHeizdauer);
+      if (methode == 0 && l.zeile(1) == 3) std::printf("      message: %s\n", Alle(texte).c_str());
+      ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+      // Records 218 .. 220 (indices 217 .. 219) have no power.
+      EXPECT_NE(texte[0].find("Stromausfall / power cut, Zeile / line " + std::to_string(l.zeile(217)) + " .. " +
+                              std::to_string(l.zeile(219))),
+                std::string::npos)
+          << texte[0];
+      EXPECT_NE(texte[0].find(", 0.5 h)"), std::string::npos) << texte[0];
+      EXPECT_NE(texte[0].find("evaluation continues"), std::string::npos) << texte[0];
+      EXPECT_EQ(texte[0].find("Sensorfehler"), std::string::npos) << texte[0];
+      EXPECT_NEAR(TRTLambda, 2.50, 0.025);
+      EXPECT_NEAR(TRTHeizdauer, 72 * 60, 10.1);
+      // The window runs past the cut and the hours of the heat's return.
+      EXPECT_GT(TRTZeit[TRTFitEnde], 40.0);
+      EXPECT_NEAR(Auslegungsentzug, 6.0, 1e-3);
+    }
+  }
+}
+
+// A cut of eight hours leaves too little heating after it to recover from:
+// the evaluation ends at the cut and says so.
+TEST_F(TRTStoerung, ALongPowerCutEndsTheEvaluationAndSaysWhy) {
+  Projektdateiname.clear();
+  const TestLayout& l = kLayouts[3];
+  const auto texte = Ueber(Name(l), l.text(MitStromausfall(36.0, 44.0)));
+  std::printf("      8 h cut at 36 h: lambda %.3f, fit records %d..%d\n      message: %s\n", TRTLambda, TRTFitStart,
+              TRTFitEnde, Alle(texte).c_str());
+  ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+  EXPECT_NE(texte[0].find("Stromausfall / power cut, Zeile / line " + std::to_string(l.zeile(217)) + " .. " +
+                          std::to_string(l.zeile(264))),
+            std::string::npos)
+      << texte[0];
+  EXPECT_NE(texte[0].find("evaluation ends there"), std::string::npos) << texte[0];
+  EXPECT_LT(TRTZeit[TRTFitEnde], 36.0);
+  EXPECT_NEAR(TRTLambda, 2.50, 0.025);
+}
+
+// Jumps that would end or tilt the window: an error value held for five
+// hours (longer than a fault may last), a sensor that falls 3 K and stays,
+// one that rises 3 K and stays. The window ends before the jump and the
+// message says where and why.
+TEST_F(TRTStoerung, AJumpThatEndsTheWindowIsNamed) {
+  Projektdateiname.clear();
+  const auto r = Synthetisch(10, 96);
+  struct Fall {
+    const char* was;
+    std::function<void(std::vector<Record>&)> machen;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"85 C for 5 h", [](auto& k) { for (int i = 199; i < 229; ++i) k[i].t1 = 85.0; }, "not back within 3 h"},
+      {"-3 K for good", [](auto& k) { for (size_t i = 299; i < k.size(); ++i) k[i].t1 -= 3.0; }, "stays"},
+      {"+3 K for good", [](auto& k) { for (size_t i = 299; i < k.size(); ++i) k[i].t2 += 3.0; }, "stays"}};
+  for (int methode : {0, 1}) {
+    Methode(methode);
+    for (const TestLayout& l : kLayouts) {
+      for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(l.name) + " method " + std::to_string(methode) + ": " + fall.was);
+        auto k = r;
+        fall.machen(k);
+        const auto texte = Ueber(Name(l), l.text(k));
+        std::printf("      %-11s method %d, %-14s: lambda %.3f, fit records %d..%d\n", l.name, methode, fall.was,
+                    TRTLambda, TRTFitStart, TRTFitEnde);
+        if (methode == 0 && l.zeile(1) == 3) std::printf("      message: %s\n", Alle(texte).c_str());
+        ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+        const int sprung = std::string(fall.was).rfind("85", 0) == 0 ? 199 : 299;
+        EXPECT_NE(texte[0].find("fit window ends at line " + std::to_string(l.zeile(TRTFitEnde - 1))),
+                  std::string::npos)
+            << texte[0];
+        const size_t wo = texte[0].find(" K in T");
+        ASSERT_NE(wo, std::string::npos) << texte[0];
+        EXPECT_NE(texte[0].find(", Zeile / line " + std::to_string(l.zeile(sprung)) + ", ", wo), std::string::npos)
+            << texte[0];
+        EXPECT_NE(texte[0].find(fall.grund, wo), std::string::npos) << texte[0];
+        EXPECT_LE(TRTFitEnde, sprung);
+        EXPECT_NEAR(TRTLambda, 2.50, 0.025);
+      }
+    }
+  }
+}
+
+// Departures of every size up to three hours (17 records), and longer ones
+// of 0.3 K and more, anywhere in the window, in one or both sensors: the
+// conductivity stays within 2 % of the clean file's, or the user is told.
+TEST_F(TRTStoerung, NoDepartureMovesTheConductivityUnsaid) {
+  Projektdateiname.clear();
+  const TestLayout& l = kLayouts[0];
+  const auto r = Verrauscht(Synthetisch(10, 96), 0.02, 9);
+  int still = 0, gesagt = 0;
+  double schlimmst = 0;
+  for (int methode : {0, 1}) {
+    Methode(methode);
+    ASSERT_TRUE(Ueber(Name(l), l.text(r)).empty());
+    const double lambda0 = TRTLambda;
+    for (double hoehe : {-30.0, -4.9, -1.0, -0.3, -0.15, -0.1, 0.1, 0.15, 0.3, 1.0, 2.0, 4.9, 30.0}) {
+      for (int lang : {1, 2, 4, 8, 17, 30, 60}) {
+        for (int ort : {55, 120, 200, 330, 395}) {
+          // Longer than a fault may last and under the least departure
+          // taken for one, a shift is the test's own.
+          if (lang > 17 && std::fabs(hoehe) < 0.2) continue;
+          for (int beide = 0; beide < 2; ++beide) {
+            auto k = r;
+            for (int i = ort; i < std::min<int>(ort + lang, static_cast<int>(k.size())); ++i) {
+              k[i].t1 += hoehe;
+              if (beide) k[i].t2 += hoehe;
+            }
+            const auto texte = Ueber(Name(l), l.text(k));
+            const double abweichung = std::fabs(TRTLambda / lambda0 - 1);
+            if (texte.empty()) {
+              ++still;
+              schlimmst = std::max(schlimmst, abweichung);
+              EXPECT_LE(abweichung, 0.02) << "method " << methode << ", " << hoehe << " K for " << lang
+                                          << " records from " << ort << (beide ? " in both sensors" : "");
+            } else {
+              ++gesagt;
+            }
+          }
+        }
+      }
+    }
+  }
+  std::printf("      %d departures without a message (largest change %.2f %%), %d with one\n", still,
+              100 * schlimmst, gesagt);
+}
+}  // namespace
+}  // namespace qeb
