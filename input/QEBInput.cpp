@@ -120,8 +120,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     static_cast<QBoxLayout*>(body->layout())->addWidget(bar);
     delete cmd;
   }
-  // Twelve tabs fit side by side at the window's design width.
-  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
+  // Twelve tabs fit side by side at the window's design width, in every
+  // language, each with its whole title.
+  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+  PageControl1->setElideMode(Qt::ElideNone);
   connect(Kuehlspitze, &QAction::triggered, this, &TForm1::KuehlspitzeClick);
   connect(Beenden3, &QAction::triggered, this, &TForm1::Beenden3Click);
   resize(838, 602);
@@ -137,7 +139,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ConnectCollectorHandlers(this);
   ConnectMenuHandlers(this);
   // The catalogues and the fluids show their whole item.
-  for (QComboBox* c : {WahlSondendurchmesser, ComboFluid, CKollektorwahl}) GanzeEintraegeZeigen(c, 360);
+  for (QComboBox* c : {WahlSondendurchmesser, CWahlgfunction, ComboFluid, CKollektorwahl}) GanzeEintraegeZeigen(c, 360);
   // One "Info" menu: the options menu (languages, examples, zoom, display
   // modes) follows the documents in it, below a separator, instead of a
   // second menu of the same name.
