@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QToolBar>
@@ -139,7 +140,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ConnectCollectorHandlers(this);
   ConnectMenuHandlers(this);
   // The catalogues and the fluids show their whole item.
-  for (QComboBox* c : {WahlSondendurchmesser, CWahlgfunction, ComboFluid, CKollektorwahl}) GanzeEintraegeZeigen(c, 360);
+  for (QComboBox* c : {WahlSondendurchmesser, ComboFluid, CKollektorwahl}) GanzeEintraegeZeigen(c, 360);
+  // The layouts' names, up to the longer field shapes, stand below their
+  // caption across the group: beside it they would widen the left column
+  // past the window's design width.
+  GanzeEintraegeZeigen(CWahlgfunction, 240);
+  if (auto* grid = qobject_cast<QGridLayout*>(CWahlgfunction->parentWidget()->layout())) {
+    const int i = grid->indexOf(CWahlgfunction);
+    int row = 0, col = 0, rs = 0, cs = 0;
+    grid->getItemPosition(i, &row, &col, &rs, &cs);
+    QLayoutItem* links = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
+    if (links != nullptr && links->widget() != nullptr) {
+      QWidget* beschriftung = links->widget();
+      grid->removeWidget(beschriftung);
+      grid->removeWidget(CWahlgfunction);
+      auto* zeile = new QVBoxLayout();
+      zeile->setContentsMargins(0, 0, 0, 0);
+      zeile->addWidget(beschriftung);
+      zeile->addWidget(CWahlgfunction);
+      grid->addLayout(zeile, row, col - 1, 1, 2);
+    }
+  }
   // One "Info" menu: the options menu (languages, examples, zoom, display
   // modes) follows the documents in it, below a separator, instead of a
   // second menu of the same name.
