@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QToolBar>
@@ -120,8 +121,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     static_cast<QBoxLayout*>(body->layout())->addWidget(bar);
     delete cmd;
   }
-  // Twelve tabs fit side by side at the window's design width.
-  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
+  // Twelve tabs fit side by side at the window's design width, in every
+  // language, each with its whole title.
+  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+  PageControl1->setElideMode(Qt::ElideNone);
   connect(Kuehlspitze, &QAction::triggered, this, &TForm1::KuehlspitzeClick);
   connect(Beenden3, &QAction::triggered, this, &TForm1::Beenden3Click);
   resize(838, 602);
@@ -138,6 +141,26 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ConnectMenuHandlers(this);
   // The catalogues and the fluids show their whole item.
   for (QComboBox* c : {WahlSondendurchmesser, ComboFluid, CKollektorwahl}) GanzeEintraegeZeigen(c, 360);
+  // The layouts' names, up to the longer field shapes, stand below their
+  // caption across the group: beside it they would widen the left column
+  // past the window's design width.
+  GanzeEintraegeZeigen(CWahlgfunction, 240);
+  if (auto* grid = qobject_cast<QGridLayout*>(CWahlgfunction->parentWidget()->layout())) {
+    const int i = grid->indexOf(CWahlgfunction);
+    int row = 0, col = 0, rs = 0, cs = 0;
+    grid->getItemPosition(i, &row, &col, &rs, &cs);
+    QLayoutItem* links = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
+    if (links != nullptr && links->widget() != nullptr) {
+      QWidget* beschriftung = links->widget();
+      grid->removeWidget(beschriftung);
+      grid->removeWidget(CWahlgfunction);
+      auto* zeile = new QVBoxLayout();
+      zeile->setContentsMargins(0, 0, 0, 0);
+      zeile->addWidget(beschriftung);
+      zeile->addWidget(CWahlgfunction);
+      grid->addLayout(zeile, row, col - 1, 1, 2);
+    }
+  }
   // One "Info" menu: the options menu (languages, examples, zoom, display
   // modes) follows the documents in it, below a separator, instead of a
   // second menu of the same name.

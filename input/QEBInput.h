@@ -57,6 +57,9 @@ extern double Hoehe1;            // site altitude on the info tab, m
 extern bool& TRTOhneNachlauf;  // the module's TRTOption under the window's name
 extern bool SommerRegeneration;
 extern double BHgfunction;       // B/H of the chosen g-function layout
+// The B/H of the g-function spacing of a project that replaces the one on
+// screen (opened, an example, new): the window's own ratio is not saved.
+void BHgfunctionAusProjekt();
 extern double SummeGraedigkeit;
 extern int AnzahlGraedigkeit;
 // Screen size stored once at start; the window scale level (zoom).
@@ -160,6 +163,10 @@ class TForm1 : public QMainWindow {
   void ETSink2Change();
   void AnteileAusMonatswerten();
   void SpezifischenEntzugZeigen();
+  // The field's spacing inputs and B/H shown as the project on screen has
+  // them, however it came there; the catalogue lists name what is in force.
+  void AbstandsfelderZeigen();
+  void KatalogeZeigen();
 
   // Opening a project.
   void ToolButtonOeffnenClick();

@@ -148,8 +148,8 @@ bool TForm1::Rechnen() {
   LetztesLaufergebnis = Laufergebnis::Fertig;
   SizingNichtKonvergiert = false;
   LaufWache wache;
-  const double laengeEingabe = Sondenlaenge;
-  const QString laengeText = ESondenlaenge->text();
+  const EingegebeneLaenge eingabe;
+  const QString& laengeText = eingabe.text;
   ExtremeDerLetztenRechnung extreme;
   const LaufEingaben eingaben;
 
@@ -211,8 +211,7 @@ bool TForm1::Rechnen() {
         SizingNichtKonvergiert = true;
         SizingOhneZielMerken(ohneZiel, gerechnet, tGerechnet, durchgang - 1, amRand);
         Laenge_berechnen = false;
-        Sondenlaenge = laengeEingabe;
-        ESondenlaenge->setText(laengeText);
+        eingabe.Zurueck();
         ok = lauf();
         if (!ok) break;
       }
@@ -227,10 +226,7 @@ bool TForm1::Rechnen() {
     }
   } while (Laenge_im_Feld && Sondengrafik && i <= Zaehler && i <= 600);
 
-  if ((Abbruch || !ok) && laengeAlt) {
-    Sondenlaenge = laengeEingabe;
-    ESondenlaenge->setText(laengeText);
-  }
+  if ((Abbruch || !ok) && laengeAlt) eingabe.Zurueck();
   if (!ok) {
     // A refused or stopped calculation leaves the project as it was, and
     // no window shows curves of it or of an earlier one.

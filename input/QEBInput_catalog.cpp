@@ -5,6 +5,7 @@
 // over later edits.
 #include <QComboBox>
 #include <QMetaMethod>
+#include <cmath>
 #include <iterator>
 
 #include "calc/QEBMOD.h"
@@ -190,6 +191,45 @@ void TForm1::WahlSondendurchmesserChange() {
   Put(ERa, Ra, 3);
   Put(ERb, Rb, 3);
   Put(ERc, Rc, 3);
+}
+
+// ---------------- what the lists show of a project ----------------
+
+namespace {
+// The catalogue row whose probe the project's values are, or 0.
+int SondentypDerWerte() {
+  using namespace catalog;
+  auto gleich = [](double a, double b, double tol) { return std::fabs(a - b) <= tol; };
+  for (int n = 1; n <= kProbeTypes; ++n) {
+    const ProbeType& p = *ProbeTypeRow(n);
+    const int kind = p.kind & KindMask;
+    if ((kind == Coaxial || kind == SinglePipe) != KoaxialSonde || (kind == SingleU) != einfachU) continue;
+    if (((p.kind & kGeocoax) != 0) != Geocoax || ((p.kind & kCorrugated) != 0) != Wellrohr1) continue;
+    if (!gleich(p.pipe / 1000.0, Sondendurchmesser, 5e-5) || !gleich(p.lambdaPipe, lambdaRohr, 5e-4)) continue;
+    const double wand = p.wall == kByLength ? WallByLength(n, Sondenlaenge) : p.wall / 1000.0;
+    if (p.wall != kKeep && !gleich(wand, Dicke_Sondenrohr, 5e-5)) continue;
+    if (kind == Coaxial && !gleich(p.inner / 1000.0, Innenrohrdurchmesser, 5e-5)) continue;
+    return n;
+  }
+  return 0;
+}
+
+// The project's g-values are the single borehole's.
+bool EinzelsondenWerte() {
+  const catalog::GPreset& e = *catalog::GPresetRow(1);
+  const double g[5] = {g1, g2, g3, g4, g5};
+  for (int k = 0; k < 5; ++k)
+    if (std::fabs(g[k] - QString::fromUtf8(e.g[k]).toDouble()) > 5e-4) return false;
+  return true;
+}
+}  // namespace
+
+void TForm1::KatalogeZeigen() {
+  // A project that names no probe type or layout (a new one, an older file)
+  // shows the row its values are: that probe, and with the single
+  // borehole's g-values, no field effect. Nothing is applied by showing it.
+  if (Sondentyp == 0) WahlSondendurchmesser->setCurrentIndex(SondentypDerWerte());
+  if (gfuntyp == 0 && Sondenauswahl == 0) CWahlgfunction->setCurrentIndex(EinzelsondenWerte() ? 1 : 0);
 }
 
 // ---------------- fluids ----------------

@@ -27,8 +27,26 @@ void TForm1::EingabenAnzeigen() {
   if (aussen) {
     AnteileAusMonatswerten();
     SpezifischenEntzugZeigen();
+    AbstandsfelderZeigen();
+    KatalogeZeigen();
   }
 }
+
+void TForm1::AbstandsfelderZeigen() {
+  const bool feld = AnzahlSonden > 1;
+  // A field drawn in the field editor has its own spacings.
+  const bool gezeichnet = Sondenauswahl == 43 && Sondengrafik;
+  if (Sondenlaenge > 0.0) {
+    Zeige(EBH, Sondenabstand / Sondenlaenge, 3);
+    Zeige(EBHgfunction, BHgfunction, 3);
+  }
+  Sichtbar({ESondenabstand, TSondenabstand}, feld && !gezeichnet);
+  Sichtbar({TBHeff, EBH}, feld && !gezeichnet && gfunction);
+  Sichtbar({Eg_Sondenabstand, Tg_Sondenabstand, EBHgfunction, TBHgfunction},
+           feld && gfunction && gEingabe && !Sondengrafik);
+  Sichtbar({CWahlgfunction}, gfunction && feld);
+}
+
 
 void TForm1::EingabenAnzeigenDurchgang() {
   // 1. Change handlers fired on the way may alter this flag; it is put back below.

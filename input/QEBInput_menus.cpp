@@ -85,7 +85,7 @@ void TForm1::HorizontalrohrClick() {
     TGrad = 0.0;
     SetTabVisible(TabSheet9, true);
     ShowTab(TabSheet9);
-    if (WahlSondendurchmesser->currentIndex() == 0) {
+    if (Sondentyp == 0) {
       // A single pipe laid in a trench.
       Sondentyp = 45;
       einfachU = false;
@@ -254,6 +254,7 @@ void TForm1::NeuClick() {
     Sichtbar({Label308, Label309, Label318, Label317, ENeigung, EAzimut}, true);
     KlimadatenAus->setVisible(false);
     KlimadatenAus1->setVisible(false);
+    BHgfunctionAusProjekt();
     EingabenAnzeigen();
     EingabenAnzeigen();
     // The defaults' load profile may differ from the one the replaced

@@ -196,6 +196,10 @@ void ErgebnisfensterSchliessen() {
   if (Form4 != nullptr) Form4->LeereAchsen();
 }
 
+void BHgfunctionAusProjekt() {
+  BHgfunction = Sondenlaenge > 0.0 && g_Sondenabstand > 0.0 ? g_Sondenabstand / Sondenlaenge : 0.0;
+}
+
 bool TForm1::Einlesen(const std::string& fileName) {
   const SpracheBleibt sprache;
   // The defaults come first (a file of an older version leaves the rest at
@@ -228,6 +232,7 @@ bool TForm1::Einlesen(const std::string& fileName) {
     Message(Win1252ToUtf8(e.what()));
     gelesen = false;
   }
+  BHgfunctionAusProjekt();
   EingabenAnzeigen();
   // The plant dialogs are read by every later transfer: they show the
   // project just read, not the one before it.

@@ -165,13 +165,19 @@ void TForm1::ESondenlaengeChange() {
   if (Anzeigend()) return;
   Sondenlaenge = R(ESondenlaenge);
   SchichttiefenAnzeigen();
-  if (CWahlgfunction->currentIndex() > 1) Zeige(Eg_Sondenabstand, BHgfunction * Sondenlaenge, Stellen(Eg_Sondenabstand));
-  const double g = R(Eg_Sondenabstand);
-  if (g != 0.0) g_Sondenabstand = g;
-  if (Sondenlaenge > 0.0) {
-    BHgfunction = g_Sondenabstand / Sondenlaenge;
-    Zeige(EBHgfunction, BHgfunction, 3);
+  if (CWahlgfunction->currentIndex() > 1 && BHgfunction > 0.0 && Sondenlaenge > 0.0) {
+    // A layout's g-values hold at its B/H: the spacing they hold at follows
+    // the length, and the ratio stays the layout's. Taking it back from the
+    // rounded spacing would let it creep with every length a sizing tries.
+    Zeige(Eg_Sondenabstand, BHgfunction * Sondenlaenge, Stellen(Eg_Sondenabstand));
+    const double g = R(Eg_Sondenabstand);
+    if (g != 0.0) g_Sondenabstand = g;
+  } else {
+    const double g = R(Eg_Sondenabstand);
+    if (g != 0.0) g_Sondenabstand = g;
+    if (Sondenlaenge > 0.0) BHgfunction = g_Sondenabstand / Sondenlaenge;
   }
+  if (Sondenlaenge > 0.0) Zeige(EBHgfunction, BHgfunction, 3);
   const double wand = WandstaerkeNachLaenge(WahlSondendurchmesser->currentIndex(), Sondenlaenge);
   if (wand > 0.0) {
     Dicke_Sondenrohr = wand;

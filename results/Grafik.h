@@ -6,6 +6,7 @@
 #include <cmath>
 #include <QImage>
 #include <QPushButton>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -162,6 +163,22 @@ class LaufEingaben {
   int lastYear_, zeitschritt_;
   bool system_, leistung_, leistungsinput_, lasteinlesen_;
   std::string inputfile_;
+};
+
+// The probe length as the engineer entered it, with the g-function spacing
+// that belongs to it (a layout's spacing follows the lengths a sizing
+// tries): a sizing that is stopped, refused or misses its limit puts both
+// back, and the project calculates the field it calculated before.
+class EingegebeneLaenge {
+ public:
+  EingegebeneLaenge();
+  void Zurueck() const;
+  const double laenge;
+  const QString text;
+
+ private:
+  const double gAbstand_, bh_;
+  const QString gText_;
 };
 
 class LaufWache {

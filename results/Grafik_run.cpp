@@ -366,6 +366,25 @@ void LaufEingaben::Zurueck() const {
   Inputfile = inputfile_;
 }
 
+// ---- the length entered ----
+
+EingegebeneLaenge::EingegebeneLaenge()
+    : laenge(Sondenlaenge),
+      text(Form1->ESondenlaenge->text()),
+      gAbstand_(g_Sondenabstand),
+      bh_(BHgfunction),
+      gText_(Form1->Eg_Sondenabstand->text()) {}
+
+void EingegebeneLaenge::Zurueck() const {
+  Sondenlaenge = laenge;
+  Form1->ESondenlaenge->setText(text);
+  // The length's handler has set the spacing of the layout again; the
+  // spacing typed with the length is put back as it stood.
+  Form1->Eg_Sondenabstand->setText(gText_);
+  g_Sondenabstand = gAbstand_;
+  BHgfunction = bh_;
+}
+
 // ---- re-reading the project before a pass ----
 
 bool EingabedateiFehlt() { return Systemsimulation && !Lasteinlesen && !FileCanBeOpened(Inputfile); }
@@ -608,8 +627,8 @@ bool TForm4::Start() {
 
   // What the engineer entered, put back when the calculation is stopped
   // before a sizing has come to its end.
-  const double laengeEingabe = Sondenlaenge;
-  const QString laengeText = Form1->ESondenlaenge->text();
+  const EingegebeneLaenge eingabe;
+  const QString& laengeText = eingabe.text;
   ExtremeDerLetztenRechnung extreme;
   const LaufEingaben eingaben;
 
@@ -669,8 +688,7 @@ bool TForm4::Start() {
       SizingNichtKonvergiert = true;
       SizingOhneZielMerken(ohneZiel, gerechnet, tGerechnet, durchgang - 1, amRand);
       Laenge_berechnen = false;
-      Sondenlaenge = laengeEingabe;
-      Form1->ESondenlaenge->setText(laengeText);
+      eingabe.Zurueck();
       if (!lauf()) {
         fehler = true;
         break;
@@ -684,10 +702,7 @@ bool TForm4::Start() {
     }
   } while (Laenge_im_Feld && Sondengrafik && i <= Zaehler && i <= 600);
 
-  if ((Abbruch || fehler) && laengeAlt) {
-    Sondenlaenge = laengeEingabe;
-    Form1->ESondenlaenge->setText(laengeText);
-  }
+  if ((Abbruch || fehler) && laengeAlt) eingabe.Zurueck();
   // A refused or stopped calculation leaves the project as it was.
   if (Abbruch || fehler) eingaben.Zurueck();
   Laenge_berechnen = laengeAlt;

@@ -555,7 +555,10 @@ QString FixedText(double v, int decimals) {
   // Beyond a thousand billion the fixed form runs to hundreds of digits that
   // no field can show: such a value reads in exponent form.
   if (std::fabs(v) >= 1e15) return QString::number(v, 'g', 6);
-  return QString::fromStdString(FormatFixed(v, 0, decimals));
+  std::string t = FormatFixed(v, 0, decimals);
+  // A value too small for the field's decimals reads as zero, without a sign.
+  if (!t.empty() && t[0] == '-' && t.find_first_of("123456789") == std::string::npos) t.erase(0, 1);
+  return QString::fromStdString(t);
 }
 QString IntText(long long v) { return QString::fromStdString(FormatInt(v)); }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -256,7 +257,7 @@ TEST_F(InputWindow, GroundTimeConstantAndMeanTemperature) {
   Type(f.ELambdaErd, "2.4");
   Type(f.ErhoErd, "2600");
   Type(f.ECperd, "1000");
-  Type(f.EJahresmitteltemp, "9");
+  Type(f.EBodenerwaermung, "9");
   Type(f.EBodenerwaermung, "1");
   Type(f.ETgrad, "0.03");
   f.ETempProfil->setItemIndex(1);
@@ -513,6 +514,30 @@ TEST_F(InputWindow, ScreenSizeAndScaling) {
   m.pixelsPerInch = 96;
   EXPECT_TRUE(Standard96Dpi());
   SetScreenOverride(nullptr);
+}
+
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// A value too small for the field's decimals reads "0.00", not "-0.00":
+// typed, taken, and shown again by a language switch.
+TEST_F(InputWindow, AValueThatRoundsToZeroShowsNoSign) {
+  ScriptedInteraction ui;
+  ShowTab(f.TabSheet3);
+  f.EBodenerwaermung->setFocus();
+  f.EBodenerwaermung->selectAll();
+  QTest::keyClicks(f.EBodenerwaermung, QStringLiteral("-0.004"));
+  QTest::keyClick(f.EBodenerwaermung, Qt::Key_Tab);
+  f.EingabenUebernehmen();
+  ASSERT_DOUBLE_EQ(Bodenerwaermung, -0.004);
+  f.Deutsch1->trigger();
+  EXPECT_EQ(f.EBodenerwaermung->text(), QStringLiteral("0.00"));
+  EXPECT_EQ(FixedText(-0.0004, 3), QStringLiteral("0.000"));
+  EXPECT_EQ(FixedText(-0.0005, 2), QStringLiteral("0.00"));
+  EXPECT_EQ(FixedText(-0.005, 2), QStringLiteral("-0.01"));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "calc/TextIO.h"
 #include "input/QEBInput.h"
@@ -129,6 +131,34 @@ TEST(LanguageWidth, EveryPageIsLaidOutForTheNewTextsWhicheverTabIsInFront) {
     }
   }
   EXPECT_GT(geprueft, 5 * 8 * 8);
+  f.hide();
+}
+
+// At the design width the tab row holds every tab with its whole title, in
+// every language: no scroll arrows, no title cut.
+TEST(LanguageWidth, TheTabRowShowsEveryTabWholeInEveryLanguage) {
+  NeuesProjektInDenFenstern();
+  ScriptedInteraction ui;
+  Form3->show();
+  Form3->ButtonNeuClick();
+  TForm1& f = *Form1;
+  QApplication::processEvents();
+  ASSERT_EQ(f.width(), 838);
+  QTabBar* reiter = f.PageControl1->tabBar();
+  for (QAction* sprache : {f.Franzsisch1, f.Italienisch1, f.Spanisch1, f.Englisch1, f.Deutsch1}) {
+    sprache->trigger();
+    QApplication::processEvents();
+    const std::string name = sprache->text().toStdString();
+    for (QToolButton* pfeil : reiter->findChildren<QToolButton*>()) EXPECT_FALSE(pfeil->isVisible()) << name;
+    int breite = 0;
+    for (int i = 0; i < reiter->count(); ++i) {
+      if (!reiter->isTabVisible(i)) continue;
+      breite += reiter->tabRect(i).width();
+      EXPECT_GT(reiter->tabRect(i).width(), reiter->fontMetrics().horizontalAdvance(reiter->tabText(i)))
+          << name << ": " << reiter->tabText(i).toStdString();
+    }
+    EXPECT_LE(breite, reiter->width()) << name;
+  }
   f.hide();
 }
 
