@@ -5,9 +5,11 @@
 // Every reader parses the whole file into local values first and changes the
 // shared state only when the file was read completely, so that a bad or empty
 // file never leaves a half-replaced table behind.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -91,6 +93,23 @@ bool FileCanBeOpened(const std::string& name) {
   if (!f) return false;
   std::fclose(f);
   return true;
+}
+
+std::string WhyFileCannotBeOpened(const std::string& name) {
+  if (name.empty()) return "kein Dateiname / no file name";
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return "Datei nicht gefunden / file not found: " + name;
+    return "Datei nicht lesbar / file cannot be read: " + name + " (" + std::strerror(errno) + ")";
+  }
+  if (S_ISDIR(st.st_mode)) return "Ordner, keine Datei / a folder, not a file: " + name;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) {
+    if (errno == EACCES || errno == EPERM) return "keine Leseberechtigung / no permission to read: " + name;
+    return "Datei nicht lesbar / file cannot be read: " + name + " (" + std::strerror(errno) + ")";
+  }
+  std::fclose(f);
+  return {};
 }
 
 bool ReadGeologyFile() {
