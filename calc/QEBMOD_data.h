@@ -39,6 +39,9 @@ extern double Segmentlaenge;
 // True when `name` is not empty and names a regular file that opens for
 // reading; the file is closed again at once and nothing is reported.
 bool FileCanBeOpened(const std::string& name);
+// Why `name` cannot be opened for reading (missing, a folder, no permission
+// or another system error), with the name; empty when it can.
+std::string WhyFileCannotBeOpened(const std::string& name);
 
 // Replaces rows 1..30 of the rock table (`Erdname`, `Erdlambda`, `Erdrho`,
 // `Erdcp`) from "geologie.qeb". False, with the table untouched, when the file

@@ -5,8 +5,11 @@
 // Every reader parses the whole file into local values first and changes the
 // shared state only when the file was read completely, so that a bad or empty
 // file never leaves a half-replaced table behind.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -83,6 +86,23 @@ bool FileCanBeOpened(const std::string& name) {
   if (!f) return false;
   std::fclose(f);
   return true;
+}
+
+std::string WhyFileCannotBeOpened(const std::string& name) {
+  if (name.empty()) return "kein Dateiname / no file name";
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return "Datei nicht gefunden / file not found: " + name;
+    return "Datei nicht lesbar / file cannot be read: " + name + " (" + std::strerror(errno) + ")";
+  }
+  if (S_ISDIR(st.st_mode)) return "Ordner, keine Datei / a folder, not a file: " + name;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) {
+    if (errno == EACCES || errno == EPERM) return "keine Leseberechtigung / no permission to read: " + name;
+    return "Datei nicht lesbar / file cannot be read: " + name + " (" + std::strerror(errno) + ")";
+  }
+  std::fclose(f);
+  return {};
 }
 
 bool ReadGeologyFile() {
@@ -238,13 +258,21 @@ void ReadGroundLayerTable() {
 
   // The outside tool writes ";"-separated fields, some quoted and padded with
   // blanks. The user's file stays as it is, and the normalised text is read
-  // from memory: no copy of it lands in a folder of the engineer's.
+  // from memory: no copy of it lands in a folder of the engineer's. A ";"
+  // inside quotes belongs to its field (a layer named "Kies; sandig"), it
+  // separates none.
   const std::string raw = ReadWholeFile(name);
   std::string text;
   text.reserve(raw.size());
+  bool quoted = false;
   for (char c : raw) {
-    if (c == '"' || c == ' ') continue;
-    text += (c == ';') ? '\t' : c;
+    if (c == '\n') quoted = false;
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (c == ' ') continue;
+    text += (c == ';' && !quoted) ? '\t' : c;
   }
 
   // Header line, then one layer per line from the top: two text fields and
@@ -259,16 +287,24 @@ void ReadGroundLayerTable() {
     size_t tab2 = (tab1 == std::string_view::npos) ? tab1 : line.find('\t', tab1 + 1);
     std::vector<std::string_view> nums;
     if (tab2 != std::string_view::npos) nums = SplitBlanks(line.substr(tab2 + 1));
-    double v[5] = {};
-    bool ok = nums.size() >= 5;
-    for (size_t k = 0; ok && k < 5; ++k) {
-      std::optional<double> p = ParseReal(nums[k]);
-      ok = p.has_value();
-      if (ok) v[k] = *p;
-    }
-    if (!ok)
-      throw CalcError("Lesefehler in / read error in " + name + ", Zeile / line " + std::to_string(li + 1));
     static const char* const keys[] = {"Schichtdicke", "Jahresmitteltemp", "lambdaErde", "cpErde", "rhoErde"};
+    const std::string where = name + ", Zeile / line " + std::to_string(li + 1);
+    if (nums.size() < 5)
+      throw CalcError("Lesefehler in / read error in " + where + ": " + std::to_string(nums.size()) +
+                      " von / of 5 Zahlen / numbers");
+    double v[5] = {};
+    for (size_t k = 0; k < 5; ++k) {
+      std::optional<double> p = ParseReal(nums[k]);
+      if (!p) {
+        // A NaN or an infinity is a number the tool wrote, not a damaged line.
+        const std::string t(nums[k]);
+        const bool keinWert = !std::isfinite(std::strtod(t.c_str(), nullptr));
+        throw CalcError("Wert ung\xFCltig in / invalid value in " + where + " (" + keys[k] + "): \"" + t + "\" " +
+                        (keinWert ? "ist keine endliche Zahl / is not a finite number"
+                                  : "ist keine Zahl / is not a number"));
+      }
+      v[k] = *p;
+    }
     for (size_t k = 0; k < 5; ++k)
       if (std::string what = RangeViolation(keys[k], v[k]); !what.empty())
         throw CalcError("Wert ung\xFCltig in / invalid value in " + name + ", Zeile / line " + std::to_string(li + 1) +
@@ -279,6 +315,15 @@ void ReadGroundLayerTable() {
       if (!(v[k] > 0.0))
         throw CalcError(" Erdeigenschaften m\xFCssen > 0 sein  /  ground properties must be > 0 : " + name +
                         ", Zeile / line " + std::to_string(li + 1) + " (" + keys[k] + ")");
+    // What rock and soil can be, from dry peat to rock salt and ore: a layer
+    // of 1e-300 W/mK would run as a cell of almost no conductivity.
+    static const ValueRange boden[5] = {{0.01, 1e5}, {-100, 150}, {0.05, 10}, {100, 5000}, {100, 6000}};
+    static const char* const einheit[5] = {"m", "\xB0" "C", "W/mK", "J/kgK", "kg/m3"};
+    for (size_t k = 0; k < 5; ++k)
+      if (v[k] < boden[k].lo || v[k] > boden[k].hi)
+        throw CalcError("Wert ung\xFCltig in / invalid value in " + where + " (" + keys[k] + "): Wert / value " +
+                        FormatRangeNumber(v[k]) + " " + einheit[k] + " hat kein Boden / no ground has it (" +
+                        FormatRangeNumber(boden[k].lo) + " .. " + FormatRangeNumber(boden[k].hi) + ")");
     ++n;
     rows[n] = LayerRow{v[0], v[1], v[2], v[3], v[4]};
   }

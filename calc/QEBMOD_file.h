@@ -150,6 +150,23 @@ std::string RangeReason(std::string_view key, double value);
 // Number as a range message shows it.
 std::string FormatRangeNumber(double x);
 
+// What the hourly values that files bring in can be: the rows of a
+// measurement, and the rows a project stores behind its header (measured
+// hours, the weather and loads of a plant's run). A measured flow or sink
+// temperature beyond them is a broken file, not a plant.
+struct HourlyRanges {
+  ValueRange messMassenstrom;   // kg/s, measured
+  ValueRange messTSink;         // °C, measured
+  ValueRange last;              // kW, either sign
+  ValueRange massenstrom;       // kg/s of a run
+  ValueRange tSink;             // °C of a run's brine
+  ValueRange aussentemperatur;  // °C
+  ValueRange luftfeuchte;       // %
+  ValueRange globalstrahlung;   // MJ/m2 in one hour
+  ValueRange lueftungsprofil;   // share of the supply air
+};
+const HourlyRanges& HourlyValueRanges();
+
 // Checks every number of the layout as the shared state holds it (values the
 // windows set bypass the reader); raises CalcError naming the key and value.
 void CheckProjectValues();

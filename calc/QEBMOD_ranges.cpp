@@ -39,7 +39,8 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
   static const std::unordered_map<std::string_view, ValueRange> t = {
       // probes and borehole
       {"AnzahlSonden", {1, kCount}},
-      {"Sondenlaenge", {0, kLength}},
+      // the input window and the sizing hold a probe to 3 m at least
+      {"Sondenlaenge", {3, kLength}},
       {"Bohrdurchmesser", {0, kDiameter}},
       {"Sondendurchmesser", {0, kDiameter}},
       {"Dicke_Sondenrohr", {0, kDiameter}},
@@ -361,6 +362,13 @@ std::string FormatRangeNumber(double x) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.10g", x);
   return buf;
+}
+
+const HourlyRanges& HourlyValueRanges() {
+  // The radiation of an hour: 1500 W/m2, above the solar constant, as MJ/m2.
+  static const HourlyRanges r{{0, 1000},       {-50, 100},      {-kPower, kPower}, {0, kMassFlow}, {kTempLo, kTempHi},
+                              {-60, 60},       {0, 100},        {0, 1500 * 3.6 / 1000}, {0, 100}};
+  return r;
 }
 
 const ValueRange* RangeOf(std::string_view key) {

@@ -181,6 +181,60 @@ class Reader {
     }
   }
 
+  [[noreturn]] void FailAt(int lineNo, size_t column, const std::string& what_, const std::string& what) const {
+    throw CalcError("Projektdatei / project file " + name_ + ", Zeile / line " + std::to_string(lineNo) +
+                    ", Spalte / column " + std::to_string(column) + " (" + what_ + "): " + what);
+  }
+
+  // The next line as a stored row of `need` values. The program writes its
+  // rows TAB-separated: an empty cell would move every later value one
+  // column left, so it is refused, as is a row that ends too early (a cell
+  // holding blank-separated numbers counts them all).
+  std::vector<std::string_view> Cells(size_t need, const std::string& key, int& lineNo) {
+    lineNo = counter;
+    Next(key);
+    std::vector<std::string_view> out;
+    const std::string_view s = line;
+    size_t p = 0;
+    while (out.size() < need) {
+      const size_t t = s.find('\t', p);
+      const std::string_view cell = s.substr(p, t == std::string_view::npos ? std::string_view::npos : t - p);
+      const auto tok = Tokens(cell, need - out.size());
+      if (tok.empty()) {
+        if (t == std::string_view::npos) break;
+        FailAt(lineNo, out.size() + 1, key, "leere Zelle / empty cell");
+      }
+      out.insert(out.end(), tok.begin(), tok.end());
+      if (t == std::string_view::npos) break;
+      p = t + 1;
+    }
+    if (out.size() < need)
+      FailAt(lineNo, out.size() + 1, key,
+             "zu wenige Werte / too few values (" + std::to_string(out.size()) + " von / of " +
+                 std::to_string(need) + ")");
+    return out;
+  }
+
+  // A whole step number, as the program writes it.
+  long long Step(std::string_view tok, int lineNo, const std::string& key) const {
+    auto v = ParseInteger(tok);
+    if (!v) FailAt(lineNo, 1, key, "Schritt keine ganze Zahl / step not a whole number \"" + std::string(tok) + "\"");
+    return *v;
+  }
+
+  // Value of column `col` (from 1), within `range`.
+  double Cell(const std::vector<std::string_view>& cells, size_t col, int lineNo, const char* name,
+              const ValueRange& range) const {
+    const std::string_view tok = cells[col - 1];
+    auto v = ParseReal(tok);
+    if (!v) FailAt(lineNo, col, name, "Zahl ung\xFCltig / invalid number \"" + std::string(tok) + "\"");
+    if (*v < range.lo || *v > range.hi)
+      FailAt(lineNo, col, name,
+             "Wert / value " + FormatRangeNumber(*v) + " ausserhalb / outside " + FormatRangeNumber(range.lo) +
+                 " .. " + FormatRangeNumber(range.hi));
+    return *v;
+  }
+
   const std::string& Name() const { return name_; }
 
  private:
@@ -313,41 +367,34 @@ void Reopen(Reader& r, int line) {
   r.SkipTo(line, "Kopfzeilen / header");
 }
 
-// The step number at the start of a row, or -1 where there is none.
-long long StepOf(const std::string& row) {
-  auto tok = Tokens(row, 1);
-  if (tok.empty()) return -1;
-  auto s = ParseInteger(tok[0]);
-  return s ? *s : -1;
-}
-
-// A run writes its step table from a start row, the values before its first
-// hour, to row 8760: row k carries hour k, its weather and plant values
-// included. Such a table holds 8761 rows, and its hour 1 is the second row.
-// The start row is numbered 0 in a run of one year; a run of several years
-// numbers it 8760, the last hour of the year before. So a table is a run's
-// by its shape: a start row numbered 0 or 8760, then the rows 1 to 8760 in
-// their order. Rows that begin at hour 1 (a generated load file, the files
+// The rows a project stores behind its header: a run writes a start row,
+// the values before its first hour, then rows 1 to 8760, row k carrying hour
+// k with its weather and plant values. The start row is numbered 0 in a run
+// of one year; a run of several years numbers it 8760, the last hour of the
+// year before. Rows that begin at hour 1 (a generated load file, the files
 // of earlier versions of the program) give the hours in their order, as
-// they always did. Looked at through a reader of its own, so the file's
-// position stays.
-bool BeginsWithStartRow(const std::string& path, int firstRowLine) {
-  LineReader f;
-  if (!f.Open(path)) return false;
-  std::string row;
-  for (int l = 1; l <= firstRowLine; ++l)
-    if (!f.Next(row)) return false;
-  const long long start = StepOf(row);
-  if (start != 0 && start != kStunden) return false;
-  for (int h = 1; h <= kStunden; ++h)
-    if (!f.Next(row) || StepOf(row) != h) return false;
-  return true;
-}
-
-// Passes over the start row of a run's step table, so that the next row read
-// is hour 1.
-void SkipStartRow(Reader& r) {
-  if (BeginsWithStartRow(r.Name(), r.counter)) r.Next("Startzeile / start row");
+// they always did. Anything else is a damaged copy: a row cut off, retyped,
+// doubled or missing would silently move every later hour, so each row must
+// carry the step that its place gives it. `take(h, cells, lineNo)` receives
+// the row of hour h.
+template <class Take>
+void ReadHourRows(Reader& r, size_t need, const std::string& key, Take take) {
+  int lineNo = 0;
+  auto cells = r.Cells(need, key, lineNo);
+  long long step = r.Step(cells[0], lineNo, key);
+  if (step == 0 || step == kStunden) {
+    cells = r.Cells(need, key, lineNo);
+    step = r.Step(cells[0], lineNo, key);
+  }
+  for (int h = 1;; ++h) {
+    if (step != h)
+      r.FailAt(lineNo, 1, key,
+               "Schritt / step " + std::to_string(step) + ", erwartet / expected " + std::to_string(h));
+    take(h, cells, lineNo);
+    if (h == kStunden) break;
+    cells = r.Cells(need, key, lineNo);
+    step = r.Step(cells[0], lineNo, key);
+  }
 }
 
 // Stored rows of a system simulation: the weather and plant series of a
@@ -360,30 +407,27 @@ void ReadSystemRows(Reader& r) {
     DirektkuehlungWP = BoolField(r.line);
   }
   r.SkipTo(HeaderLineCount(r.version) + 1, "Kopfzeilen / header");
-  SkipStartRow(r);
   const bool full = ProjektOeffnen;
   size_t need = 8;
   if (LFahrplan) need = 12;
   if (MaxQ) need = 13;
   if (DirektkuehlungWP) need = 15;
+  const HourlyRanges& b = HourlyValueRanges();
   std::vector<double> m(8761), ta(8761), rh(8761), gk(8761), lp(8761), qmax(8761), mwp(8761), qwp(8761);
-  for (int h = 1; h <= kStunden; ++h) {
-    int lineNo = r.counter;
-    auto tok = r.Values(need, "Stundenwerte / hourly rows");
-    auto val = [&](size_t col) { return r.Real(tok[col - 1], lineNo, "Spalte / column " + std::to_string(col)); };
-    m[h] = val(2);
-    ta[h] = val(6);
+  ReadHourRows(r, need, "Stundenwerte / hourly rows", [&](int h, const auto& c, int lineNo) {
+    m[h] = r.Cell(c, 2, lineNo, "M", b.massenstrom);
+    ta[h] = r.Cell(c, 6, lineNo, "Ta", b.aussentemperatur);
     if (full) {
-      rh[h] = val(7);
-      gk[h] = val(8);
+      rh[h] = r.Cell(c, 7, lineNo, "RH", b.luftfeuchte);
+      gk[h] = r.Cell(c, 8, lineNo, "Gk", b.globalstrahlung);
     }
-    if (LFahrplan) lp[h] = val(12);
-    if (MaxQ) qmax[h] = val(13);
+    if (LFahrplan) lp[h] = r.Cell(c, 12, lineNo, "Profil", b.lueftungsprofil);
+    if (MaxQ) qmax[h] = r.Cell(c, 13, lineNo, "QMax", b.last);
     if (DirektkuehlungWP) {
-      mwp[h] = val(14);
-      qwp[h] = val(15);
+      mwp[h] = r.Cell(c, 14, lineNo, "MWP", b.massenstrom);
+      qwp[h] = r.Cell(c, 15, lineNo, "QWP", b.last);
     }
-  }
+  });
   if (full) {
     SummeGlobalstrahlung = 0.0;
     SummeAussentemperatur = 0.0;
@@ -413,17 +457,15 @@ void ReadStoredRows(Reader& r, const std::string& fileName) {
   const int firstRow = r.counter;
   if (solar || mitRueckkuehler) {
     if (fileName != GeoeffneteDatei) return;
-    SkipStartRow(r);
+    const HourlyRanges& b = HourlyValueRanges();
     std::vector<double> m(8761), ts(8761), q(8761), ta(8761), gk(8761);
-    for (int h = 1; h <= kStunden; ++h) {
-      int lineNo = r.counter;
-      auto tok = r.Values(7, "Stundenwerte / hourly rows");
-      m[h] = r.Real(tok[1], lineNo, "M");
-      ts[h] = r.Real(tok[2], lineNo, "TSink");
-      q[h] = r.Real(tok[3], lineNo, "Q");
-      ta[h] = r.Real(tok[5], lineNo, "Ta");
-      gk[h] = r.Real(tok[6], lineNo, "Gk");
-    }
+    ReadHourRows(r, 7, "Stundenwerte / hourly rows", [&](int h, const auto& c, int lineNo) {
+      m[h] = r.Cell(c, 2, lineNo, "M", b.massenstrom);
+      ts[h] = r.Cell(c, 3, lineNo, "TSink", b.tSink);
+      q[h] = r.Cell(c, 4, lineNo, "Q", b.last);
+      ta[h] = r.Cell(c, 6, lineNo, "Ta", b.aussentemperatur);
+      gk[h] = r.Cell(c, 7, lineNo, "Gk", b.globalstrahlung);
+    });
     SummeGlobalstrahlung = 0.0;
     SummeAussentemperatur = 0.0;
     for (int h = 1; h <= kStunden; ++h) {
@@ -442,15 +484,14 @@ void ReadStoredRows(Reader& r, const std::string& fileName) {
   }
   if (MessungAlt >= 0.99 && !MessungAn()) Messung = MessungAlt;
   if (MessungAn() && MessungEinlesen) {
-    SkipStartRow(r);
+    // Checked as "Messwerte einlesen" checks a measurement.
+    const HourlyRanges& b = HourlyValueRanges();
     std::vector<double> m(8761), ts(8761), q(8761);
-    for (int h = 1; h <= kStunden; ++h) {
-      int lineNo = r.counter;
-      auto tok = r.Values(4, "Messwerte / measured rows");
-      m[h] = r.Real(tok[1], lineNo, "M");
-      ts[h] = r.Real(tok[2], lineNo, "TSink");
-      q[h] = r.Real(tok[3], lineNo, "Q");
-    }
+    ReadHourRows(r, 4, "Messwerte / measured rows", [&](int h, const auto& c, int lineNo) {
+      m[h] = r.Cell(c, 2, lineNo, "M", b.messMassenstrom);
+      ts[h] = r.Cell(c, 3, lineNo, "TSink", b.messTSink);
+      q[h] = r.Cell(c, 4, lineNo, "Q", b.last);
+    });
     for (int h = 1; h <= kStunden; ++h) {
       MassenstromStunde[h] = m[h];
       TSinkStunde[h] = ts[h];
@@ -488,6 +529,10 @@ void ReadInputFileOpen(const std::string& fileName, int& stepMinutes, int& steps
   Reader r(Eingabedatei, fileName);
   r.Open();
   r.Next("Version");
+  // Every version the program wrote begins with its number: a first line
+  // without one is no project file of it, not one of the oldest layout.
+  if (r.line.empty() || r.line[0] < '0' || r.line[0] > '9')
+    r.Fail(1, "Version", "Versionsnummer fehlt / version number missing: \"" + r.line.substr(0, 40) + "\"");
   r.version = VersionOf(r.line);
   FileVersion = r.version;
   std::string* titles[] = {&Projekttitel1, &Projekttitel2, &Projekttitel3, &Projekttitel4};

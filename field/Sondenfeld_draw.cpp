@@ -441,8 +441,15 @@ void TFeld::Button15Click() {
   if (Ergebnisanzeige) {
     Button4Click();
   } else {
-    Button2Click();
-    Button3Click();
+    // Out and in again redraws the field. At the widest scale the editor
+    // draws the step out is refused: then in and out, or the scale drifts.
+    if (MassstabFehler(Multiplikator * 1.5).empty()) {
+      Button2Click();
+      Button3Click();
+    } else {
+      Button3Click();
+      Button2Click();
+    }
     // The plain plan is fixed again; a shown overlay stays.
     if (mitPlan && PlanAktiv && !Ueberblendung) Button6Click();
   }

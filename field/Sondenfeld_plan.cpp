@@ -259,6 +259,11 @@ void TFeld::FarbClick() { Helligkeitsschritt(+1); }
 void TFeld::Farb2Click() { Helligkeitsschritt(-1); }
 
 void TFeld::Kartenzoom(int schritt) {
+  // The steps start from the scale the editor opened with; one a file kept
+  // beyond the scales the editor draws comes to the nearest one it draws, as
+  // the scale itself does, or no step would ever be taken.
+  if (!(Grundmassstab > 0.0) || !std::isfinite(Grundmassstab)) Grundmassstab = kStandardMassstab;
+  Grundmassstab = std::clamp(Grundmassstab, kKleinsterMassstab, kGroessterMassstab);
   const int stufe = KartenZoomStufe + schritt;
   const double f = stufe == 0 ? 1.0 : stufe > 0 ? std::pow(1.2, stufe) : std::pow(0.8333333, -stufe);
   const int p = stufe == 0 ? 0 : static_cast<int>(std::nearbyint((f - 1.0) * 100.0));
@@ -281,7 +286,10 @@ void TFeld::Kartenzoom(int schritt) {
   // would be divided by nothing or the memory exhausted.
   if (neu.isNull() || p <= -100) return;
   // A step whose scale the module would not keep is refused the same way.
-  if (!MassstabFehler(Grundmassstab / (p / 100.0 + 1.0)).empty()) return;
+  if (const std::string fehler = MassstabFehler(Grundmassstab / (p / 100.0 + 1.0)); !fehler.empty()) {
+    Message(fehler);
+    return;
+  }
   KartenZoomStufe = stufe;
   PlanBild = neu;
   Multiplikator = Grundmassstab / (p / 100.0 + 1.0);

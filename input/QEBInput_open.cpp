@@ -279,7 +279,7 @@ void TForm1::ToolButtonOeffnenClick() {
         return;
       }
       if (FileCanBeOpened(file)) break;
-      Message(" kein Eingabefile gewählt ");
+      Message(Win1252ToUtf8(WhyFileCannotBeOpened(file)));
     }
   }
   // A file the module refuses changes nothing: not the project, not its

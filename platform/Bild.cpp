@@ -17,9 +17,13 @@ bool IstJpeg(const std::string& datei) {
 }  // namespace
 
 std::string BildZuGross(const std::string& was, int breite, int hoehe) {
-  if (breite <= kMaxBildSeite && hoehe <= kMaxBildSeite) return {};
+  const long long pixel = static_cast<long long>(breite) * hoehe;
+  if (breite <= kMaxBildSeite && hoehe <= kMaxBildSeite && pixel <= kMaxBildPixel) return {};
+  if (breite > kMaxBildSeite || hoehe > kMaxBildSeite)
+    return "Bild zu gross / picture too large: " + was + " (" + std::to_string(breite) + " x " +
+           std::to_string(hoehe) + " Pixel, höchstens / at most " + std::to_string(kMaxBildSeite) + ")";
   return "Bild zu gross / picture too large: " + was + " (" + std::to_string(breite) + " x " + std::to_string(hoehe) +
-         " Pixel, höchstens / at most " + std::to_string(kMaxBildSeite) + ")";
+         " = " + std::to_string(pixel) + " Pixel, höchstens / at most " + std::to_string(kMaxBildPixel) + ")";
 }
 
 bool BildLesen(const std::string& datei, QImage& bild, std::string& grund, const char* format) {

@@ -11,6 +11,10 @@ class QImage;
 namespace qeb {
 // Largest width or height of a picture the windows decode (the plan's limit).
 inline constexpr int kMaxBildSeite = 16384;
+// Largest number of pixels of a picture the windows decode: above the
+// largest camera photographs and plan scans, far above any screen. A
+// picture of 16000 x 16000 would take 1 GB before it is scaled for display.
+inline constexpr long long kMaxBildPixel = 120000000;
 // Reads the picture: JPEG through libjpeg, other formats through Qt's readers
 // (`format` names the one to use, else the file's contents decide). False, the
 // picture untouched, when the file cannot be read or is too large; `grund`

@@ -67,7 +67,8 @@ bool LoadJpeg(const std::string& path, QImage& image) {
   QImage result;
   const bool ok = MitKopf(path, [&result](jpeg_decompress_struct& cinfo) {
     if (cinfo.image_width > static_cast<JDIMENSION>(kMaxBildSeite) ||
-        cinfo.image_height > static_cast<JDIMENSION>(kMaxBildSeite))
+        cinfo.image_height > static_cast<JDIMENSION>(kMaxBildSeite) ||
+        static_cast<long long>(cinfo.image_width) * cinfo.image_height > kMaxBildPixel)
       return false;
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);

@@ -8,7 +8,8 @@ class QImage;
 
 namespace qeb {
 // Decodes the file into `image`; false (image untouched) when it is not a
-// readable JPEG or declares a side beyond kMaxBildSeite (checked before decoding).
+// readable JPEG or declares a side beyond kMaxBildSeite or more pixels than
+// kMaxBildPixel (checked before decoding).
 bool LoadJpeg(const std::string& path, QImage& image);
 // The width and height its header declares; false when it is not a JPEG.
 bool JpegGroesse(const std::string& path, int& width, int& height);

@@ -493,7 +493,7 @@ TEST_F(ProjectReadOld, Version8Has401Lines) {
 
 TEST_F(ProjectReadOld, VersionZeroReadsTheOldestHeader) {
   Lines f = file;
-  Lines g{"", "Alte Datei"};
+  Lines g{"", "0.0 Alte Datei"};
   for (int l = 2; l <= 200; ++l) g.push_back(f[l]);
   g.push_back("Step");
   g.push_back("1\t0.5\t10.0\t3.0");

@@ -217,6 +217,8 @@ TEST_F(SavedRows, WeatherOfACollectorOrRecoolerProjectStaysWithItsHour) {
 // earlier version of the program) is taken in its order; a table that
 // begins at 0 but lacks the run's last row is too.
 TEST_F(SavedRows, RowsThatDoNotFormARunsTableReadInTheirOrder) {
+  // An outdoor temperature of its own for every hour, within what weather is.
+  auto ta = [](int i) { return FormatFixed(0.1 * (i % 1000) - 50.0, 0, 1); };
   for (int firstRow : {1, 0}) {
     SCOPED_TRACE(::testing::Message() << "rows from " << firstRow);
     Simulate(-3);
@@ -227,13 +229,22 @@ TEST_F(SavedRows, RowsThatDoNotFormARunsTableReadInTheirOrder) {
     int zs = 60, spj = 8760;
     WriteOutputHeader("saved_plain.txt", zs, spj);
     for (int i = 0; i < 8760; ++i)
-      AusgabeText.WriteLine(std::to_string(firstRow + i) + "\t0.100\t5.000\t1.500\t8.000\t" +
-                            FormatFixed(0.1 * i, 0, 1) + "\t0.250\t9.00\t0\tFALSE\t0.000");
+      AusgabeText.WriteLine(std::to_string(firstRow + i) + "\t0.100\t5.000\t1.500\t8.000\t" + ta(i) +
+                            "\t0.250\t9.00\t0\tFALSE\t0.000");
     AusgabeText.Close();
+    if (firstRow == 0) {
+      // Rows 0 to 8759 are a run's table without its last row, not a year.
+      try {
+        Open("saved_plain.txt");
+        ADD_FAILURE() << "a table without hour 8760 was taken";
+      } catch (const CalcError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 9762"), std::string::npos) << e.what();
+      }
+      continue;
+    }
     Open("saved_plain.txt");
     ASSERT_TRUE(WetterGeladen);
-    for (int h = 1; h <= 8760; ++h)
-      ASSERT_EQ(Aussentemperatur[h], ParseReal(FormatFixed(0.1 * (h - 1), 0, 1)).value()) << h;
+    for (int h = 1; h <= 8760; ++h) ASSERT_EQ(Aussentemperatur[h], ParseReal(ta(h - 1)).value()) << h;
     std::string next;
     ASSERT_TRUE(Eingabedatei.Next(next));
     EXPECT_TRUE(next.starts_with(std::to_string(firstRow) + "\t")) << next;

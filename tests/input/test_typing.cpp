@@ -212,15 +212,15 @@ TEST_F(Typing, RefusalsAndTheGraphsTitleSpeakTheLanguageInForce) {
   };
   const Fall faelle[] = {
       {Form1->Franzsisch1, "Saisie invalide : Longueur de sonde [m] n'est pas un nombre",
-       "Saisie invalide : Longueur de sonde [m] = 20000 est hors de 0 .. 10000"},
+       "Saisie invalide : Longueur de sonde [m] = 20000 est hors de 3 .. 10000"},
       {Form1->Italienisch1, "Input non valido: Lunghezza sonda [m] non \u00e8 un numero",
-       "Input non valido: Lunghezza sonda [m] = 20000 \u00e8 fuori da 0 .. 10000"},
+       "Input non valido: Lunghezza sonda [m] = 20000 \u00e8 fuori da 3 .. 10000"},
       {Form1->Spanisch1, "Entrada no v\u00e1lida: Longitud de sonda [m] no es un n\u00famero",
-       "Entrada no v\u00e1lida: Longitud de sonda [m] = 20000 est\u00e1 fuera de 0 .. 10000"},
+       "Entrada no v\u00e1lida: Longitud de sonda [m] = 20000 est\u00e1 fuera de 3 .. 10000"},
       {Form1->Englisch1, "Invalid input: Borehole length [m] is not a number",
-       "Invalid input: Borehole length [m] = 20000 is outside 0 .. 10000"},
+       "Invalid input: Borehole length [m] = 20000 is outside 3 .. 10000"},
       {Form1->Deutsch1, "Eingabe ung\u00fcltig: Sondenl\u00e4nge [m] ist keine Zahl",
-       "Eingabe ung\u00fcltig: Sondenl\u00e4nge [m] = 20000 liegt ausserhalb 0 .. 10000"}};
+       "Eingabe ung\u00fcltig: Sondenl\u00e4nge [m] = 20000 liegt ausserhalb 3 .. 10000"}};
   Form1->PageControl1->setCurrentWidget(Form1->TabSheet1);
   for (const Fall& fall : faelle) {
     fall.menu->trigger();

@@ -63,11 +63,12 @@ TEST_F(ReadableErrors, TheModulesTextsReachTheScreenAsWritten) {
 
   // A refusal of the ground model in its own words.
   Type(Form1->EDimRad, QStringLiteral("4"));
-  Type(Form1->ESondenlaenge, QStringLiteral("0"));
+  Type(Form1->ESicherheit1, QStringLiteral("0"));
   ui.Clear();
   EXPECT_FALSE(Form4->Start());
   ASSERT_EQ(ui.Texts("message").size(), 1u);
-  EXPECT_EQ(ui.Texts("message")[0], " Sondenl\u00e4nge ung\u00fcltig  /  invalid probe length ");
+  EXPECT_EQ(ui.Texts("message")[0],
+            " Sicherheitsfaktoren m\u00fcssen > 0 sein  /  safety factors must be > 0 ");
 }
 
 TEST_F(ReadableErrors, ARefusedValueIsNamedByItsFieldNotByTheScratchFile) {
