@@ -1,6 +1,10 @@
 // The road of one run shared by the windows and the command-line driver.
 #include "calc/QEBMOD_road.h"
 
+#include <algorithm>
+
+#include "calc/Erdsonden.h"
+#include "calc/ErdsondenModel.h"
 #include "calc/QEBMOD.h"
 #include "calc/WT.h"
 
@@ -10,6 +14,94 @@ void DeriveRunInputs() {
   // The generated load rows carry the sink temperature typed for the loads.
   TTSink = TSink;
   KollektorFaktor = CollectorOrientationFactor(Neigung, Azimut);
+}
+
+void SpreadGroundLayers() {
+  // A count read from a file or typed may lie outside the arrays: the layer
+  // index never leaves 1..20.
+  const int N = std::clamp(DimAxi, 1, 20);
+  const double H = Sondenlaenge;
+  if (!ungleichmaessig) {
+    for (int i = 1; i <= 10; ++i) lambdaErde_effSegment[i] = lambdaErde_eff[i];
+    return;
+  }
+  Schicht[0] = 0.0;
+  if (Schicht[N] < H)
+    for (int i = N; i <= 20; ++i) Schicht[i] = H;
+  // With no probe length there are no segments to weigh, and they keep
+  // their values.
+  if (H > 0.0) {
+    const double seg = H / N;
+    for (int i = 1; i <= N; ++i) {
+      const double zo = (i - 1) * seg;
+      const double zu = i * seg;
+      double c = 0.0, r = 0.0, l = 0.0, e = 0.0;
+      for (int j = 1; j <= N; ++j) {
+        const double top = Schicht[j - 1];
+        const double bottom = Schicht[j];
+        double w = 0.0;
+        if (bottom <= zo || top >= zu) {
+          w = 0.0;
+        } else if (top <= zo) {
+          w = (std::min(bottom, zu) - zo) / seg;
+        } else {
+          w = (std::min(bottom, zu) - top) / seg;
+        }
+        // The layer arrays hold ten layers; segments beyond them weigh none.
+        if (j > 10) continue;
+        c += w * cpErdeSchicht[j];
+        r += w * rhoErdeSchicht[j];
+        l += w * lambdaErdeSchicht[j];
+        e += w * lambdaErde_eff[j];
+      }
+      cpErde[i] = c;
+      rhoErde[i] = r;
+      lambdaErde[i] = l;
+      lambdaErde_effSegment[i] = e;
+    }
+  }
+  for (int i = N + 1; i <= 20; ++i) cpErde[i] = rhoErde[i] = lambdaErde[i] = lambdaErde_effSegment[i] = 0.0;
+}
+
+void DeriveTransferredInputs() {
+  Simulationsdauer = numrows;
+  Massenstrom = Auslegungsmassenstrom;
+  // Loads given as power; the plant simulated hour by hour makes its own.
+  Leistungsinput = !Systemsimulation;
+  if (Systemsimulation) Leistung = false;
+  // A U-probe's internal resistance stays within four times the borehole's.
+  if (!KoaxialSonde) {
+    if (Ra > 4.0 * Rb) {
+      Ra = 4.0 * Rb;
+      Hellstroem = false;
+    }
+    for (int i = 1; i <= 10; ++i)
+      if (RaV[i] > 4.0 * RbV[i]) RaV[i] = 4.0 * RbV[i];
+  }
+  // Further segments not yet given take the fill of the first.
+  if (DimAxi > 1 && lambdaFillV[2] < 0.001) {
+    for (int k = 2; k <= 10; ++k) {
+      lambdaFillV[k] = lambdaFillV[1];
+      cpFillV[k] = cpFillV[1];
+      rhoFillV[k] = rhoFillV[1];
+    }
+  }
+  if (Sprungantwort) Auslegungsentzug = QSource;
+  BuMin = Sondendurchmesser;
+  BuMax = Bohrdurchmesser - Sondendurchmesser;
+  if (Bohrdurchmesser > 0.0) BuRelativ = Bu / Bohrdurchmesser;
+  if (SondeNr > Zaehler) SondeNr = 0;
+  if (Lastprofil2) {
+    WP = false;
+    bivalent = false;
+    if (COP_Volllast > 0.0) Auslegungsentzug = Heizleistung_Vollast / COP_Volllast * (COP_Volllast - 1.0);
+  }
+  if (!TempProfil) Erdmitteltemp = Jahresmitteltemp + Bodenerwaermung + TGrad * Sondenlaenge / 2.0;
+  // A wide bore needs a finer radial grid than the default one.
+  if (Bohrdurchmesser > 0.3 && DimRad == 5 && Gitterfaktor == 2.0) {
+    DimRad = 10;
+    Gitterfaktor = 1.1;
+  }
 }
 
 bool RunGeneratesLoads() { return !Lasteinlesen && !Systemsimulation; }

@@ -15,6 +15,22 @@ namespace qeb {
 // installation losses, which no project file holds.
 void DeriveRunInputs();
 
+// Spreads layered ground over the probe's segments: each segment takes the
+// length-weighted mean of the layers it crosses (layers below the last one
+// given reach down to the probe's end). Uniform ground keeps its segment
+// values; only the effective conductivities are copied onto the segments.
+void SpreadGroundLayers();
+
+// Values the project window derives from its fields whenever it takes them
+// over, and that a run of the same project made anywhere else needs as well:
+// the design flow as the run's flow, the power input of a run whose loads are
+// given (not of the plant simulated hour by hour), the limit Ra <= 4 Rb of a
+// U-probe, the shank spacing relative to the bore, the extraction of the
+// load profile's full-load heat pump or of the step response, the mean
+// ground temperature, the finer grid of a wide bore and the fill of further
+// segments not yet given.
+void DeriveTransferredInputs();
+
 // True when the run's hourly loads are generated from the project's load
 // description (monthly run times or the load profile) before the run: the
 // loads are not read in and the plant is not simulated hour by hour.

@@ -28,63 +28,22 @@ void TForm1::SchichtenUebernehmen() {
   const auto eff = Reihe<QLineEdit>("ELambdaeff", 10);
   // A count read from a file or typed may lie outside the arrays: the layer
   // index never leaves 1..20.
-  const int N = DimAxi < 1 ? 1 : (DimAxi > 20 ? 20 : DimAxi);
-  const double H = Sondenlaenge;
-
-  if (!SchichtenGleichmaessig) {
-    Schicht[0] = 0.0;
+  if (!SchichtenGleichmaessig)
     for (int i = 1; i <= 10; ++i) Schicht[i] = R(schicht[i]);
-    if (Schicht[N] < H)
-      for (int i = N; i <= 20; ++i) Schicht[i] = H;
-  }
   for (int i = 1; i <= 10; ++i) lambdaErde_eff[i] = R(eff[i]);
-
-  if (SchichtenGleichmaessig) {
-    for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= 10; ++i) {
+    if (SchichtenGleichmaessig) {
       cpErde[i] = R(cp[i]);
       rhoErde[i] = R(rho[i]);
       lambdaErde[i] = R(lam[i]);
-      lambdaErde_effSegment[i] = lambdaErde_eff[i];
-    }
-    return;
-  }
-
-  for (int i = 1; i <= 10; ++i) {
-    cpErdeSchicht[i] = R(cp[i]);
-    rhoErdeSchicht[i] = R(rho[i]);
-    lambdaErdeSchicht[i] = R(lam[i]);
-  }
-  // Each segment takes the length-weighted mean of the layers it crosses; with
-  // no probe length there are no segments to weigh, and they keep their values.
-  if (H > 0.0) {
-    const double seg = H / N;
-    for (int i = 1; i <= N; ++i) {
-      const double zo = (i - 1) * seg;
-      const double zu = i * seg;
-      double c = 0.0, r = 0.0, l = 0.0, e = 0.0;
-      for (int j = 1; j <= N; ++j) {
-        const double top = Schicht[j - 1];
-        const double bottom = Schicht[j];
-        double w = 0.0;
-        if (bottom <= zo || top >= zu) {
-          w = 0.0;
-        } else if (top <= zo) {
-          w = (std::min(bottom, zu) - zo) / seg;
-        } else {
-          w = (std::min(bottom, zu) - top) / seg;
-        }
-        c += w * cpErdeSchicht[j];
-        r += w * rhoErdeSchicht[j];
-        l += w * lambdaErdeSchicht[j];
-        e += w * lambdaErde_eff[j];
-      }
-      cpErde[i] = c;
-      rhoErde[i] = r;
-      lambdaErde[i] = l;
-      lambdaErde_effSegment[i] = e;
+    } else {
+      cpErdeSchicht[i] = R(cp[i]);
+      rhoErdeSchicht[i] = R(rho[i]);
+      lambdaErdeSchicht[i] = R(lam[i]);
     }
   }
-  for (int i = N + 1; i <= 20; ++i) cpErde[i] = rhoErde[i] = lambdaErde[i] = lambdaErde_effSegment[i] = 0.0;
+  ungleichmaessig = !SchichtenGleichmaessig;
+  SpreadGroundLayers();
 }
 
 void TForm1::EingabenUebernehmen() {
@@ -186,8 +145,6 @@ void TForm1::EingabenUebernehmen() {
   MonitorAxi = I(EMonitorAxi);
   MonitorRad = I(EMonitorRad);
   numrows = I(Enumrows);
-  Simulationsdauer = numrows;
-  Leistungsinput = true;
   Leistung = C(ELeistung);
   stationaer = C(EStationaer);
   Genauigkeit = R(EGenauigkeit);
@@ -272,7 +229,6 @@ void TForm1::EingabenUebernehmen() {
   AnfahrfileSchreiben = C(EAnfahrfileSchreiben);
   Sprungantwort = C(ESprungantwort);
   QSource = R(EQSource);
-  if (Sprungantwort) Auslegungsentzug = QSource;
 
   // 13. the source temperature comes from the "Lastprofil" tab
   TSink = R(ETSink2);
@@ -281,9 +237,6 @@ void TForm1::EingabenUebernehmen() {
 
   // 14. shank spacing
   Bu = R(EBu);
-  BuMin = Sondendurchmesser;
-  BuMax = Bohrdurchmesser - Sondendurchmesser;
-  if (Bohrdurchmesser > 0.0) BuRelativ = Bu / Bohrdurchmesser;
 
   // 15.
   Hellstroem = C(EHellstroem);
@@ -340,15 +293,10 @@ void TForm1::EingabenUebernehmen() {
 
   // 16.
   SondeNr = I(ESondeNr);
-  if (SondeNr > Zaehler) SondeNr = 0;
 
   // 17.
   Lastprofil2 = C(Lastprofil2erzeugen);
-  if (Lastprofil2) {
-    WP = false;
-    bivalent = false;
-    Wrmepumpe1->setVisible(false);
-  }
+  if (Lastprofil2) Wrmepumpe1->setVisible(false);
   alpha_pro_Schritt = C(Ealpha_pro_Schritt);
 
   // 18. characteristic time of the ground, H²/(9a) in years; without a
@@ -360,7 +308,6 @@ void TForm1::EingabenUebernehmen() {
   MinSondentemp = R(EMinSondentemp);
   Laenge_im_Feld = C(ELaenge_im_Feld);
   TempProfil = C(ETempProfil);
-  if (!TempProfil) Erdmitteltemp = Jahresmitteltemp + Bodenerwaermung + TGrad * Sondenlaenge / 2.0;
 
   // 20. groundwater
   Grundwasser = C(EGrundwasser);
@@ -464,10 +411,6 @@ void TForm1::EingabenUebernehmen() {
   // 25.
   Waermefluss = R(EWaermefluss);
   Klimaerwaermung = R(EKlimaerwaermung);
-  if (Lastprofil2 && COP_Volllast > 0.0) {
-    Auslegungsentzug = Heizleistung_Vollast / COP_Volllast * (COP_Volllast - 1.0);
-    EAuslegungsentzug->setText(FixedText(Auslegungsentzug, 2));
-  }
 
   // 26.
   Durchsatz_const = C(EDurchsatz_const);
@@ -502,13 +445,9 @@ void TForm1::EingabenUebernehmen() {
   y_Stao = R(EReserve26);
   ImportTempStao1->setVisible(StaoGelesen);
 
-  // 29. finer grid for wide boreholes
+  // 29.
   Standorthoehe = R(EStandorthoehe);
   TRT_Methode = R(ETRT_Methode);
-  if (Bohrdurchmesser > 0.3 && DimRad == 5 && Gitterfaktor == 2.0) {
-    DimRad = 10;
-    Gitterfaktor = 1.1;
-  }
 
   // 30.
   Wellrohr1 = EGlattrohr->itemIndex() == 1;
@@ -530,6 +469,9 @@ void TForm1::EingabenUebernehmen() {
   qeb::SommerRegeneration = C(this->SommerRegeneration);
   Ta_nurLuftbetrieb = R(ETa_nurLuftbetrieb);
   Ta_nurQEBbetrieb = R(ETa_nurQEBbetrieb);
+
+  DeriveTransferredInputs();
+  if (Lastprofil2 && COP_Volllast > 0.0) EAuslegungsentzug->setText(FixedText(Auslegungsentzug, 2));
 
   if (raLimitPending_) {
     raLimitPending_ = false;

@@ -65,6 +65,67 @@ struct ScratchFile {
   }
 };
 
+// The run of `years` years through the road of the window's calculation:
+// the generated loads, the steps, the finish; with `print` one progress line
+// per simulated year.
+void RunYears(int years, bool print) {
+  using namespace qeb;
+  LastYear = years;
+  ScratchFile loads;
+  if (RunGeneratesLoads()) {
+    // As the window's run: an hourly file of the project's loads, read by
+    // the run row by row.
+    if (!Sprungantwort) Zeitschritt = 60;
+    const std::string file = Outputfile + ".lasten";
+    if (SameFile(file, Inputfile))
+      throw CalcError("Lastdatei = Eingabefile / load file = input file: " + file);
+    loads.name = file;
+    GenerateRunLoads(file);
+    Systemsimulation = false;
+    LastYear = years;
+    FileVersion = FileVersionFromLine(kVersionszeile);
+    if (readfile) ReopenInputFile();
+  }
+
+  Simulate(-1);
+  // Like the run driver: the main run counts its years from 1 whatever a
+  // February-peak pre-run left.
+  Schrittzaehler = 0;
+  Jahr = 1;
+  LastYear = years;
+  const int stepsPerHour = Zeitschritt >= 59 ? 1 : 60 / std::max(1, Zeitschritt);
+  bool warned = false;
+  YearRange range;
+  range.year = Jahr;
+  while (Jahr <= LastYear) {
+    Vorlauf = Jahr < LastYear;
+    ++Schrittzaehler;
+    const int yearOfStep = Jahr;
+    RunStep();
+    RecordPlantHour(HourOfStep(stepsPerHour));
+    if (yearOfStep != range.year) {
+      if (print) PrintYear(range);
+      range = YearRange{};
+      range.year = yearOfStep;
+    }
+    range.Add(std::min(TSink, TSource));
+    range.Add(std::max(TSink, TSource));
+    if (Rechenstatus >= 2 && Rechenstatus <= 4) {
+      // Without a user to ask, the run goes on as if "No" was answered.
+      static const char* const kStatusText[] = {
+          "Warnung: keine Konvergenz / warning: no convergence",
+          "Warnung: Ruecklauftemperatur ausserhalb / warning: return temperature out of range",
+          "Warnung: Kollektordurchsatz zu klein / warning: collector flow rate too low"};
+      if (!warned && print) std::fprintf(stderr, "%s\n", kStatusText[Rechenstatus - 2]);
+      warned = true;
+      Rechenstatus = 1;
+    }
+  }
+  if (print) PrintYear(range);
+  int finish = -4;
+  Simulate(finish);
+}
+
 int Run(int argc, char** argv) {
   using namespace qeb;
   // As the project window does when it is created: the built-in weather year
@@ -99,65 +160,16 @@ int Run(int argc, char** argv) {
   if (argc >= 2 && SameFile(Outputfile, Inputfile))
     throw CalcError(" Ausgabefile = Eingabefile !  /  output file = input file ! : " + Outputfile);
   RefuseWhatOnlyTheWindowsRun();
+  // The project window shows the sink temperature of the generated loads as
+  // the source temperature it takes over, not where the saved run ended.
+  TSink = TTSink;
+  // What the project window derives from the project whenever it takes
+  // over its fields.
+  SpreadGroundLayers();
+  DeriveTransferredInputs();
   DeriveRunInputs();
-  if (Systemsimulation) {
-    Leistung = false;
-    Leistungsinput = false;
-  }
   const int lastYear = LastYear;
-  ScratchFile loads;
-  if (RunGeneratesLoads()) {
-    // As the window's run: an hourly file of the project's loads, read by
-    // the run row by row.
-    if (!Sprungantwort) Zeitschritt = 60;
-    const std::string file = Outputfile + ".lasten";
-    if (SameFile(file, Inputfile))
-      throw CalcError("Lastdatei = Eingabefile / load file = input file: " + file);
-    loads.name = file;
-    GenerateRunLoads(file);
-    Systemsimulation = false;
-    LastYear = lastYear;
-    FileVersion = FileVersionFromLine(kVersionszeile);
-    if (readfile) ReopenInputFile();
-  }
-
-  Simulate(-1);
-  // Like the run driver: the main run counts its years from 1 whatever a
-  // February-peak pre-run left.
-  Schrittzaehler = 0;
-  Jahr = 1;
-  LastYear = lastYear;
-  const int stepsPerHour = Zeitschritt >= 59 ? 1 : 60 / std::max(1, Zeitschritt);
-  bool warned = false;
-  YearRange range;
-  range.year = Jahr;
-  while (Jahr <= LastYear) {
-    Vorlauf = Jahr < LastYear;
-    ++Schrittzaehler;
-    const int yearOfStep = Jahr;
-    RunStep();
-    RecordPlantHour(HourOfStep(stepsPerHour));
-    if (yearOfStep != range.year) {
-      PrintYear(range);
-      range = YearRange{};
-      range.year = yearOfStep;
-    }
-    range.Add(std::min(TSink, TSource));
-    range.Add(std::max(TSink, TSource));
-    if (Rechenstatus >= 2 && Rechenstatus <= 4) {
-      // Without a user to ask, the run goes on as if "No" was answered.
-      static const char* const kStatusText[] = {
-          "Warnung: keine Konvergenz / warning: no convergence",
-          "Warnung: Ruecklauftemperatur ausserhalb / warning: return temperature out of range",
-          "Warnung: Kollektordurchsatz zu klein / warning: collector flow rate too low"};
-      if (!warned) std::fprintf(stderr, "%s\n", kStatusText[Rechenstatus - 2]);
-      warned = true;
-      Rechenstatus = 1;
-    }
-  }
-  PrintYear(range);
-  int finish = -4;
-  Simulate(finish);
+  RunYears(lastYear, true);
   return 0;
 }
 

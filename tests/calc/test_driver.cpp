@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
@@ -476,6 +477,32 @@ TEST_F(DriverTest, WhatOnlyTheWindowRunsIsRefused) {
   EXPECT_NE(r.err.find("Wechselbetrieb"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
   EXPECT_FALSE(fs::exists(dir_ / "out.txt.lasten"));
+}
+
+// A wide bore on the coarse default grid is run on the finer grid, as the
+// project window runs it: the same rows as the project that names that grid.
+TEST_F(DriverTest, WideBoreRunsOnTheFinerGridAsInTheWindow) {
+  auto rows = [&](const char* name, const char* dimRad, const char* faktor) {
+    const fs::path p = MakeProject(name);
+    SetProjectValue(p, "QSource", " 3.00000000000000E+0000");
+    SetProjectValue(p, "LastYear", "1");
+    SetProjectValue(p, "Bohrdurchmesser", " 3.50000000000000E-0001");
+    SetProjectValue(p, "DimRad", dimRad);
+    SetProjectValue(p, "Gitterfaktor", faktor);
+    const Result r = RunDriver(dir_, {name, std::string("aus_") + name});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<double> t;
+    const auto out = Lines(Slurp(dir_ / (std::string("aus_") + name)));
+    for (size_t i = 1002; i < out.size(); ++i) t.push_back(*ParseReal(SplitTabs(out[i])[2]));
+    return t;
+  };
+  const auto grob = rows("grob.txt", "5", " 2.00000000000000E+0000");
+  const auto fein = rows("fein.txt", "10", " 1.10000000000000E+0000");
+  ASSERT_EQ(grob.size(), 8760u);
+  ASSERT_EQ(fein.size(), 8760u);
+  double d = 0.0;
+  for (size_t i = 0; i < grob.size(); ++i) d = std::max(d, std::fabs(grob[i] - fein[i]));
+  EXPECT_LT(d, 1e-9);
 }
 
 }  // namespace

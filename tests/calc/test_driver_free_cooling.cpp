@@ -87,6 +87,7 @@ class DriverFreeCooling : public ::testing::Test {
     Set(p, "Leistung", "TRUE");
     Set(p, "QSource", "-2.00000000000000E+0000");
     Set(p, "Massenstrom", " 3.00000000000000E-0001");
+    Set(p, "Auslegungsmassenstrom", " 3.00000000000000E-0001");
     Set(p, "Freecooling", "TRUE");
     Set(p, "TSink3", returnTemperature);
     EXPECT_EQ(Fahre(dir_, "projekt.txt ergebnis.txt"), 0) << Slurp(dir_ / "err.txt");
