@@ -261,19 +261,39 @@ void ReadGroundLayerTable() {
   // blanks. The user's file stays as it is, and the normalised text is read
   // from memory: no copy of it lands in a folder of the engineer's. A ";"
   // inside quotes belongs to its field (a layer named "Kies; sandig"), it
-  // separates none.
+  // separates none. Only a quote that opens a field starts quoted text, and
+  // a doubled quote inside it stays inside: an inch mark in an unquoted name
+  // (Schotter 2") opens nothing and hides none of the separators after it.
   const std::string raw = ReadWholeFile(name);
   std::string text;
   text.reserve(raw.size());
   bool quoted = false;
-  for (char c : raw) {
-    if (c == '\n') quoted = false;
-    if (c == '"') {
-      quoted = !quoted;
+  bool fieldStart = true;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '\n') {
+      quoted = false;
+      fieldStart = true;
+    } else if (c == '"') {
+      if (quoted && i + 1 < raw.size() && raw[i + 1] == '"') {
+        ++i;  // a quote written twice inside quoted text
+      } else if (quoted) {
+        quoted = false;
+      } else if (fieldStart) {
+        quoted = true;
+        fieldStart = false;
+      }
       continue;
     }
     if (c == ' ') continue;
-    text += (c == ';' && !quoted) ? '\t' : c;
+    if (c == ';' && !quoted) {
+      text += '\t';
+      fieldStart = true;
+      continue;
+    }
+    // A TAB separates fields as well, in a table saved from a spreadsheet.
+    fieldStart = c == '\t' || c == '\r' || c == '\n';
+    text += c;
   }
 
   // Header line, then one layer per line from the top: two text fields and

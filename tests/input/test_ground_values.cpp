@@ -90,5 +90,18 @@ TEST_F(GroundValues, AQuotedNameIsReadAsWritten) {
   EXPECT_NEAR(lambdaErde[2], 3.0, 1e-9);
 }
 
+// An inch mark in a name the tool left unquoted is a character of the name:
+// the separators after it still separate.
+TEST_F(GroundValues, AnInchMarkInAnUnquotedNameHidesNoSeparator) {
+  const auto m = Importieren("zoll.dat", kKopf + "\"1\";Schotter 2\" gebrochen;30;10;1.0;900;2000\r\n" +
+                                            "\"2\";Fels;70;12;3.0;800;2600\r\n");
+  EXPECT_TRUE(m.empty()) << m[0];
+  EXPECT_TRUE(swqebinput);
+  Form1->EingabenUebernehmen();
+  // 30 m at 1.0 and 20 m at 3.0 in the upper 50 m cell, 3.0 below.
+  EXPECT_NEAR(lambdaErde[1], 1.8, 1e-9);
+  EXPECT_NEAR(lambdaErde[2], 3.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace qeb
