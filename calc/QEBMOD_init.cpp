@@ -152,6 +152,16 @@ void ValidateRunInputs() {
       SchritteProJahr > kStunden)
     Refuse("numrows > 8760 mit Stundenwerten (solar, Rueckkuehler, Freecooling, Systemsimulation)  /  with hourly "
            "values");
+  // A project that keeps its weather, plant or measured hours as rows is
+  // read back hour by hour, 8760 of them, and row k stands for hour k. A
+  // shorter year or another step length would write rows that carry the
+  // wrong hours and a file that does not open again.
+  if (writefile && (solar || mitRueckkuehler || Systemsimulation || MesswerteSpeichern) &&
+      (SchritteProJahr != kStunden || Zeitschritt != 60))
+    Refuse("numrows " + std::to_string(SchritteProJahr) + ", Zeitschritt " + std::to_string(Zeitschritt) +
+           " min: Projekte mit Stundenwerten (Kollektoren, Rueckkuehler, Lueftung, Messwerte) rechnen 8760 Schritte "
+           "zu 60 min  /  projects with hourly values (collectors, recooler, ventilation, measured values) run 8760 "
+           "steps of 60 min");
   if (writefile && Sprungantwort && Stundensprung && SchritteProJahr >= kVerlaufMax)
     Refuse("numrows > 2999 mit Sprungantwort und Stundensprung  /  with step response and hourly step");
   // The block history of a segment holds 10600 blocks. Without Starttemp the
