@@ -372,6 +372,10 @@ void TForm1::ToolButtonOeffnenClick() {
   }
   PulldownErde();
 
+  // The project is named before its first run: a response test is the
+  // measurement kept beside it, whichever run evaluates it first.
+  Projektdateiname = file;
+
   // 7. A project that asks for sizing shows results at once: one year
   // without sizing, unless it sizes a field.
   if (Laenge_berechnen) {
@@ -397,9 +401,7 @@ void TForm1::ToolButtonOeffnenClick() {
   SetTabVisible(Lastprofil, Lastprofil2);
   SetTabVisible(TabSheet5, !Lastprofil2);
 
-  // 9. The project is named first: its response test is the measurement
-  // kept beside it.
-  Projektdateiname = file;
+  // 9.
   if (TRTModus && metaObject()->indexOfMethod("TRTClick()") >= 0)
     QMetaObject::invokeMethod(this, "TRTClick", Qt::DirectConnection);
   LastprofilSeitenZeigen();

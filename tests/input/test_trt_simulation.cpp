@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ErdsondenModel.h"
 #include "calc/QEBMOD.h"
 #include "calc/TextIO.h"
 #include "input/QEBInput.h"
@@ -174,6 +175,52 @@ TEST_F(TRTSimulation, ASavedProjectOpensWithItsTest) {
   EXPECT_TRUE(TRTAusgewertet);
   EXPECT_NEAR(TRTLambda, lambda, 1e-9);
   EXPECT_EQ(f.ETRT->itemIndex(), 0);
+}
+
+// A response-test project saved with "Sondenlänge berechnen" Ja opens with
+// its test too: the opening's first run, made before the sizing switch is
+// shown again, already finds the measurement kept beside the project.
+TEST_F(TRTSimulation, ASavedProjectThatSizesOpensWithItsTest) {
+  Auswerten();
+  const double lambda = TRTLambda;
+  // The limit is the test's own minimum at the length entered, so the
+  // save's sizing keeps that length at its first run.
+  {
+    ScriptedInteraction ui;
+    f.Button14->click();  // "Berechnung"
+  }
+  TippeUndVerlasse(f.EMinSondentemp, FormatFixed(TSinkMin, 0, 2).c_str());
+  f.ELaenge_berechnen->button(0)->click();  // "ja"
+  const std::string projekt = dir + "/bohrung.txt";
+  {
+    ScriptedInteraction ui;
+    ui.AnswerInput("Bohrung Test");
+    ui.AnswerInput("Variante B");
+    ui.AnswerFile(projekt);
+    for (int i = 0; i < 10; ++i) ui.AnswerAsk(kNein);
+    f.ToolButtonSpeichern->click();
+    ASSERT_TRUE(fs::exists(projekt));
+    EXPECT_TRUE(ui.Texts("message").size() <= 1u) << ::testing::PrintToString(ui.Texts("message"));
+  }
+  fs::remove(messung);
+  {
+    ScriptedInteraction ui;
+    ui.AnswerAsk(kJa);  // "Alles löschen?"
+    for (int i = 0; i < 3; ++i) ui.AnswerAsk(kNein);
+    f.Neu->trigger();
+  }
+  ASSERT_FALSE(TRTModus);
+  ScriptedInteraction ui;
+  for (int i = 0; i < 3; ++i) ui.AnswerAsk(kNein);
+  ui.AnswerFile(projekt);
+  f.ToolButtonOeffnen->click();
+  EXPECT_EQ(ui.Texts("open").size(), 1u) << "the test's file was asked for again";
+  for (const auto& s : ui.Shown_())
+    if (s.kind != "open" && s.kind != "ask") ADD_FAILURE() << s.kind << ": " << s.text;
+  EXPECT_TRUE(TRTModus);
+  EXPECT_TRUE(TRTAusgewertet);
+  EXPECT_NEAR(TRTLambda, lambda, 1e-9);
+  EXPECT_EQ(f.ELaenge_berechnen->itemIndex(), 0);
 }
 
 }  // namespace
