@@ -144,6 +144,7 @@ void PowerModeStep(int& code) {
     int passes = 0;
     bool restarted = false;
     double previous = TSink;
+    double settling = TSink;
     do {
       if (stationaer) {
         if (solar || mitRueckkuehler) PlantHour();
@@ -165,24 +166,34 @@ void PowerModeStep(int& code) {
         if (Heizbedarf > 0.0) QSource = Heizbedarf * COP_0 / (COP_0 - 1.0) * (COPaktuell - 1.0) / COPaktuell;
       }
       TSink = TSource - QSource * 1000.0 / cpSole / Massenstrom;
-      if (solar && TSink > MaxSondenruecklauf) TSink = MaxSondenruecklauf;
-      ApplyFrostLimits();
+      // The return limit holds TSink still while the ground's outlet, and
+      // with it the plant's inlet, still moves: the hour has settled when
+      // the return the plant would give has.
+      settling = TSink;
+      if (solar && TSink > MaxSondenruecklauf) {
+        // The limited return is what the ground is given: the heat it takes
+        // is the one that return brings, not the one the plant made.
+        TSink = MaxSondenruecklauf;
+        QSource = (TSource - TSink) * Massenstrom * cpSole / 1000.0;
+      }
+      if (ApplyFrostLimits()) settling = TSink;
       if (stationaer && std::fabs(TSink) > 500.0) {
         // A diverging pass: restart from a plausible value and go on.
         TSink = -1.0;
+        settling = TSink;
         previous = 1.0;
         restarted = true;
       }
       ++passes;
       // The pass count bounds a caller's iteration too, whose code may start high.
-    } while (std::fabs(TSink - previous) >= Genauigkeit && code <= kMaxIterationCode &&
+    } while (std::fabs(settling - previous) >= Genauigkeit && code <= kMaxIterationCode &&
              passes <= kMaxIterationCode);
     // An hour that ends at the pass limit after the guard had to restart it
     // has not converged, whatever TSink it ended with: the windows ask about
     // it as about any other non-convergence. (Plants that switch on and off
     // within the hour can also end at the limit, oscillating by a fraction of
     // a kelvin around a settled value; those hours stand as they are.)
-    const bool converged = std::fabs(TSink - previous) < Genauigkeit;
+    const bool converged = std::fabs(settling - previous) < Genauigkeit;
     if (!converged && restarted && Rechenstatus != 1) Rechenstatus = 2;
 
     if (HourInRange(h)) {

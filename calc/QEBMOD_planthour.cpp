@@ -154,7 +154,6 @@ void NoSun(int h, bool demand, bool recooler) {
         if (counter >= kMaxRueckkuehlZaehler) break;
       }
     }
-    TSink = std::min(TSink, MaxSondenruecklauf);
     QSource = SourceFromSink();
     if (RueckkuehlerHeizen && ta >= Ta_nurLuftbetrieb && demand) QSource = 0.0;
   }
@@ -190,30 +189,46 @@ void PlantHour() {
 
   // The rejecting recooler takes off at most the heat the hour brought: the
   // brine goes back no colder than the ground gave it, so the ground never
-  // gives heat for it. Every other plant keeps the brine it found.
+  // gives heat for it. Every other plant may only warm the brine it gets from
+  // the heat pump; where it would cool it, the brine passes it by. (The TSink
+  // found on entry is the previous pass of the hour's iteration, or the fill
+  // temperature on the first: holding the brine at it would warm the ground
+  // with heat no collector and no air gave.)
   const bool rejecting = RejectingRecooler() && HeatToReject();
   const bool recooler = mitRueckkuehler && (!RejectingRecooler() || rejecting);
-  const double floor = rejecting ? TSource : TSinkEintritt;
+  const double floor = rejecting ? TSource : TSinkWP;
 
+  bool exchanger = false;
   if (sun) {
-    if (Ak_Kollektor <= 0.1 && !mitRueckkuehler)
-      DirectCollectors(h);
-    else
+    exchanger = !(Ak_Kollektor <= 0.1 && !mitRueckkuehler);
+    if (exchanger)
       CollectorsWithExchanger(h, recooler);
+    else
+      DirectCollectors(h);
     TVLStunde[h] = TKollektorAus;
     TZulStunde[h] = TKollektorEin;
   } else {
     NoSun(h, demand, recooler);
   }
 
-  const double t0 = TSink;
-  if (TSink > MaxSondenruecklauf) TSink = MaxSondenruecklauf;
-  if (TSink < floor) {
-    TSink = floor;
-    // the ground takes what the brine brings back, not what the air made of it
-    if (rejecting) QSource = SourceFromSink();
+  // What the plant made of the brine before the limits: the exchanger's own
+  // outlet, which the return limit may already have cut.
+  const double t0 = exchanger ? TSinkNachTauscher : TSink;
+  const double limited = std::max(std::min(TSink, MaxSondenruecklauf), floor);
+  if (limited != TSink) {
+    TSink = limited;
+    // the ground takes what the brine brings back, not what the plant made of it
+    if (BrineFlows()) QSource = SourceFromSink();
   }
-  QKollektorStunde[h] = QKollektor - (t0 - TSink) * Massenstrom * cpSole / 1000.0;
+  // Each plant is credited with the heat that reached the brine, once: what
+  // a limit cut off never reached the ground.
+  const double cut = (t0 - TSink) * Massenstrom * cpSole / 1000.0;
+  if (sun || !mitRueckkuehler) {
+    QKollektorStunde[h] = QKollektor - cut;
+  } else {
+    QKollektorStunde[h] = 0.0;
+    QRueckkuehlStunde[h] = QTauscher - cut;
+  }
 }
 
 void PlantRunStart() {

@@ -21,10 +21,13 @@ struct OfficeYear {
   int idleExtractionHours = 0;
   double collector = 0.0;  // kWh the plant hour booked for the collectors in the last year
   double tMin = 0.0;       // lowest brine temperature of the run
+  double recooler = 0.0;   // kWh the recooler passed to the brine in the last year
+  double demand = 0.0;     // kWh the loads asked of the ground in the last year (flowing hours)
+  double groundNet = 0.0;  // kWh the ground gave its brine in the last year, by its inlet and outlet
   bool finite = true;
 };
 
-enum class Plant { None, RejectingRecooler, Solar };
+enum class Plant { None, RejectingRecooler, HeatSourceRecooler, Solar };
 
 struct Office {
   bool cooling = true;
@@ -70,8 +73,8 @@ OfficeYear RunOffice(const Office& o, const std::string& file) {
   Massenstrom = Auslegungsmassenstrom;
   QSource = Auslegungsentzug;
   solar = o.plant == Plant::Solar;
-  mitRueckkuehler = o.plant == Plant::RejectingRecooler;
-  RueckkuehlerHeizen = false;
+  mitRueckkuehler = o.plant == Plant::RejectingRecooler || o.plant == Plant::HeatSourceRecooler;
+  RueckkuehlerHeizen = o.plant == Plant::HeatSourceRecooler;
   if (mitRueckkuehler) {
     RueckkuehlLeistung = 25.0;
     mKollektor = RueckkuehlLeistung * 1000.0 / 5.0 / cp_Kollektor;
@@ -108,6 +111,11 @@ OfficeYear RunOffice(const Office& o, const std::string& file) {
       }
     }
     if (last) r.collector += QKollektorStunde[h];
+    if (last) r.recooler += QRueckkuehlStunde[h];
+    if (last && Massenstrom > 0.0001) {
+      r.demand += QSourceSoll;
+      r.groundNet += (TSource - TSoleAb[0]) * Massenstrom * cpSole / 1000.0;
+    }
   }
   int finish = -4;
   Simulate(finish);
@@ -169,6 +177,38 @@ TEST(PlantOffice, CollectorYieldFallsSmoothlyWithTheFlow) {
     EXPECT_LT(yield[k], yield[k - 1]) << flows[k];
     EXPECT_NEAR(yield[k] / yield[0], spread(0.3) / spread(flows[k]), 0.05) << flows[k] << " kg/s: " << yield[k];
   }
+}
+
+// The ground is told nothing of the plant but the brine it gets back; what
+// it gave that brine over the year, by its own inlet and outlet, is what the
+// heat pump asked of it less what the plant brought. The collectors are
+// credited with that heat, and the yearly sums of the run with what the
+// ground took, whatever the return limit cut off on a sunny day.
+TEST(PlantOffice, CollectorYieldIsTheHeatTheGroundReceived) {
+  Office o;
+  o.cooling = false;
+  o.plant = Plant::Solar;
+  const OfficeYear r = RunOffice(o, "office_solar_books.qeb");
+  ASSERT_TRUE(r.finite);
+  const double fromPlant = r.demand - r.groundNet;
+  EXPECT_GT(fromPlant, 30000.0);
+  EXPECT_NEAR(r.collector, fromPlant, 0.005 * fromPlant);
+  EXPECT_NEAR(r.extracted - r.injected, r.groundNet, 0.005 * r.injected);
+}
+
+// A recooler drawing heat from the air, no collectors: nothing is credited
+// to collectors, and the recooler's heat is what the ground received beyond
+// the heat pump's own.
+TEST(PlantOffice, RecoolerWithoutCollectorsBooksOnlyItsOwnHeat) {
+  Office o;
+  o.cooling = false;
+  o.plant = Plant::HeatSourceRecooler;
+  const OfficeYear r = RunOffice(o, "office_airsource_books.qeb");
+  ASSERT_TRUE(r.finite);
+  EXPECT_EQ(r.collector, 0.0);
+  const double fromPlant = r.demand - r.groundNet;
+  EXPECT_GT(fromPlant, 10000.0);
+  EXPECT_NEAR(r.recooler, fromPlant, 0.01 * fromPlant);
 }
 
 }  // namespace

@@ -121,12 +121,13 @@ TEST_F(PlantHourTest, NightWithoutRecooler) {
   EXPECT_EQ(QKollektorStunde[kH], 0.0);
   EXPECT_EQ(QRueckkuehlStunde[kH], 0.0);
   EXPECT_EQ(TVLStunde[kH], Aussentemperatur[kH]);
-  // entry above TSinkWP: the exit clamp keeps the entry and books the cut
+  // entry above TSinkWP (an earlier pass of the hour): the brine the heat
+  // pump leaves passes, and no collector heat is made up for the difference
   TSink = SinkWP() + 2.0;
-  const double entry = TSink;
   PlantHour();
-  EXPECT_EQ(TSink, entry);
-  EXPECT_NEAR(QKollektorStunde[kH], -(SinkWP() - entry) * Massenstrom * cpSole / 1000, 1e-9);
+  EXPECT_NEAR(TSink, SinkWP(), 1e-12);
+  EXPECT_NEAR(QSource, QSourceSoll, 1e-9);
+  EXPECT_EQ(QKollektorStunde[kH], 0.0);
 }
 
 TEST_F(PlantHourTest, RecoolerBelowItsLimitLeavesTheSink) {
