@@ -52,6 +52,10 @@ struct Durchgang {
   bool sprungDavor = false;
   // The conductivity of the window run on to `ende` (0: the window ends there).
   double lambdaBisEnde = 0;
+  // The stretch of records versatzVon..versatzBis held `versatz` K off the
+  // line, and the conductivity without that offset (0: none moves it).
+  int versatzVon = 0, versatzBis = 0;
+  double versatz = 0, lambdaOhne = 0;
 };
 
 // A step in one sensor's temperature between two records that follow each
@@ -121,6 +125,19 @@ constexpr double kErholungFaktor = 3.0;
 // A window end set by the temperature that moves the conductivity by more
 // than this share is named.
 constexpr double kEndeAnteil = 0.01;
+// An offset held over a stretch of the window that moves the conductivity
+// by more than this share is named, when the noise cannot explain it: its
+// sum of squares beyond this many times the noise's variance (a stretch is
+// chosen from tens of thousands), the noise never taken under 5 mK.
+constexpr double kVersatzAnteil = 0.015;
+constexpr double kVersatzSignifikanz = 50.0;
+constexpr double kVersatzRauschenMin = 0.005;
+// Its edges inside the window are steps: the mean of the six records on
+// either side differs by half the offset at least, and by four times the
+// scatter of that difference.
+constexpr int kVersatzNachbarn = 6;
+constexpr double kVersatzKante = 0.5;
+constexpr double kVersatzKantenRauschen = 4.0;
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0.0;
@@ -199,6 +216,76 @@ void Anpassen(const Ergebnis& x, Durchgang& d) {
     return;
   }
   d.gueltig = true;
+}
+
+// Whether a stretch of the window held off the line moves the conductivity.
+// A shift of a few tenths of a kelvin held for hours is too small and too
+// long to be told from the test itself, yet it tilts the line. Each stretch
+// of records is tried as an offset of its own next to the line; of those the
+// noise cannot explain, the one that moves the conductivity most is named.
+// A day's ripple of the ambient spreads over many stretches, each of which
+// moves the conductivity little.
+void VersatzPruefen(const Ergebnis& x, Durchgang& d) {
+  d.versatzVon = d.versatzBis = 0;
+  d.versatz = d.lambdaOhne = 0;
+  if (!d.gueltig) return;
+  std::vector<int> j;
+  for (int i = d.f; i <= d.L; ++i)
+    if (!x.Weg(i)) j.push_back(i);
+  const int N = static_cast<int>(j.size());
+  if (N < 20) return;
+  // The noise of the mean temperature from the second differences of
+  // neighbouring records (blind to the offset itself).
+  std::vector<double> dd;
+  for (int q = 1; q + 1 < N; ++q)
+    if (j[q - 1] + 1 == j[q] && j[q] + 1 == j[q + 1])
+      dd.push_back(std::fabs(x.temp[j[q + 1]] - 2.0 * x.temp[j[q]] + x.temp[j[q - 1]]));
+  const double sigma = std::max(dd.size() >= 10 ? 1.4826 * Median(dd) / std::sqrt(6.0) : 0.0, kVersatzRauschenMin);
+  // The line's residuals and the centred ln t, summed from the first record.
+  std::vector<double> sr(static_cast<size_t>(N) + 1, 0.0), sx(static_cast<size_t>(N) + 1, 0.0);
+  double sxx = 0;
+  for (int q = 0; q < N; ++q) {
+    const double dx = x.lnfit[j[q]] - d.lnMittel;
+    sxx += dx * dx;
+    sr[q + 1] = sr[q] + x.temp[j[q]] - (d.achse + d.k * x.lnfit[j[q]]);
+    sx[q + 1] = sx[q] + dx;
+  }
+  if (!(sxx > 0.0)) return;
+  double schlimmst = 0;
+  for (int a = 0; a < N; ++a) {
+    for (int b = a + 1; b <= N && b - a <= N / 2; ++b) {  // records a..b-1
+      const double m = b - a;
+      const double r = sr[b] - sr[a], ux = sx[b] - sx[a];
+      // The stretch's indicator, less its part on the line.
+      const double zz = m - m * m / N - ux * ux / sxx;
+      if (!(zz > 1e-9)) continue;
+      if (r * r / zz < kVersatzSignifikanz * sigma * sigma) continue;
+      const double delta = r / zz;
+      // An offset the sensors hold begins and ends with a step between
+      // neighbouring records; a drift of the ambient bends smoothly and is
+      // the test's own.
+      auto stufe = [&](int innen0, int innen1, int aussen0, int aussen1) {
+        const double mi = innen1 - innen0, ma = aussen1 - aussen0;
+        const double st = (sr[innen1] - sr[innen0]) / mi - (sr[aussen1] - sr[aussen0]) / ma;
+        return st * delta > 0.0 && std::fabs(st) >= kVersatzKante * std::fabs(delta) &&
+               std::fabs(st) >= kVersatzKantenRauschen * sigma * std::sqrt(1.0 / mi + 1.0 / ma);
+      };
+      const int w = std::min(kVersatzNachbarn, b - a);
+      if (a > 0 && !stufe(a, a + w, std::max(0, a - kVersatzNachbarn), a)) continue;
+      if (b < N && !stufe(b - w, b, b, std::min(N, b + kVersatzNachbarn))) continue;
+      const double k = d.k - delta * ux / sxx;
+      if (!(k > 0.0)) continue;
+      const double anteil = std::fabs(d.k / k - 1.0);
+      if (anteil > schlimmst) {
+        schlimmst = anteil;
+        d.versatzVon = j[a];
+        d.versatzBis = j[b - 1];
+        d.versatz = delta;
+        d.lambdaOhne = d.lambda * d.k / k;
+      }
+    }
+  }
+  if (schlimmst <= kVersatzAnteil) d.versatzVon = d.versatzBis = 0;
 }
 
 // The pass over records f..n (f is the fit start the method names).
@@ -322,6 +409,14 @@ std::vector<std::string> Hinweise(const Ergebnis& x) {
          (sp.zurueck ? "nicht innerhalb von 3 h zur\xC3\xBC" "ck / not back within 3 h"
                      : "bleibt / stays");
     h.push_back(t);
+  }
+  if (b.versatzBis > 0) {
+    h.push_back("\xCE\xBB h\xC3\xA4ngt von Zeile / \xCE\xBB depends on line " + std::to_string(x.Zeile(b.versatzVon)) +
+                " .. " + std::to_string(x.Zeile(b.versatzBis)) + " (" + Datum(x, b.versatzVon) + ", " +
+                Stunden1(x.Stunden(b.versatzBis) - x.Stunden(b.versatzVon)) + ") ab: " +
+                (b.versatz > 0 ? "+" : "") + FormatFixed(b.versatz, 0, 2) +
+                " K neben der Geraden / off the line; ohne diesen Versatz / without this offset \xCE\xBB = " +
+                FormatFixed(b.lambdaOhne, 0, 2) + " W/mK, mit / with \xCE\xBB = " + FormatFixed(b.lambda, 0, 2) + " W/mK");
   }
   if (b.lambdaBisEnde > 0.0 && std::fabs(b.lambdaBisEnde / b.lambda - 1.0) > kEndeAnteil) {
     h.push_back("Auswertefenster endet bei Zeile / fit window ends at line " + std::to_string(x.Zeile(b.L)) + " (" +
@@ -608,6 +703,7 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
     grund = letzterGrund;
     return false;
   }
+  VersatzPruefen(x, best);
   x.best = best;
   // Hourly series from the start of heating: entry h + 1 is the mean fluid
   // temperature h hours after the origin, taken at that time between the

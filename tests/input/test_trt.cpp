@@ -1283,9 +1283,9 @@ TEST_F(TRTStoerung, AJumpThatEndsTheWindowIsNamed) {
   }
 }
 
-// Departures of every size up to three hours (17 records), and longer ones
-// of 0.3 K and more, anywhere in the window, in one or both sensors: the
-// conductivity stays within 2 % of the clean file's, or the user is told.
+// Departures of every size, from one record to ten hours, anywhere in the
+// window, in one or both sensors: the conductivity stays within 2 % of the
+// clean file's, or the user is told.
 TEST_F(TRTStoerung, NoDepartureMovesTheConductivityUnsaid) {
   Projektdateiname.clear();
   const TestLayout& l = kLayouts[0];
@@ -1299,9 +1299,6 @@ TEST_F(TRTStoerung, NoDepartureMovesTheConductivityUnsaid) {
     for (double hoehe : {-30.0, -4.9, -1.0, -0.3, -0.15, -0.1, 0.1, 0.15, 0.3, 1.0, 2.0, 4.9, 30.0}) {
       for (int lang : {1, 2, 4, 8, 17, 30, 60}) {
         for (int ort : {55, 120, 200, 330, 395}) {
-          // Longer than a fault may last and under the least departure
-          // taken for one, a shift is the test's own.
-          if (lang > 17 && std::fabs(hoehe) < 0.2) continue;
           for (int beide = 0; beide < 2; ++beide) {
             auto k = r;
             for (int i = ort; i < std::min<int>(ort + lang, static_cast<int>(k.size())); ++i) {
@@ -1325,6 +1322,69 @@ TEST_F(TRTStoerung, NoDepartureMovesTheConductivityUnsaid) {
   }
   std::printf("      %d departures without a message (largest change %.2f %%), %d with one\n", still,
               100 * schlimmst, gesagt);
+}
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// A shift of 0.15 K in both sensors held for ten hours near the start of
+// the window (under the least departure taken for a sensor fault, longer
+// than a fault may last) tilts the line by 4 %: the user is told which
+// records the conductivity depends on and what it is without them.
+TEST_F(TRTStoerung, ASmallShiftHeldForHoursIsNamed) {
+  Projektdateiname.clear();
+  const TestLayout& l = kLayouts[3];
+  const auto r = Verrauscht(Synthetisch(10, 96), 0.02, 9);
+  for (int methode : {0, 1}) {
+    Methode(methode);
+    ASSERT_TRUE(Ueber(Name(l), l.text(r)).empty());
+    const double lambda0 = TRTLambda;
+    for (double hoehe : {-0.15, 0.15}) {
+      SCOPED_TRACE("method " + std::to_string(methode) + ", " + Zahl(hoehe, 2) + " K");
+      auto k = r;
+      for (int i = 55; i < 115; ++i) {
+        k[i].t1 += hoehe;
+        k[i].t2 += hoehe;
+      }
+      const auto texte = Ueber(Name(l), l.text(k));
+      std::printf("      method %d, %+.2f K for 10 h from record 56: lambda %.3f (clean %.3f, %+.1f %%)\n      message: %s\n",
+                  methode, hoehe, TRTLambda, lambda0, 100 * (TRTLambda / lambda0 - 1), Alle(texte).c_str());
+      EXPECT_GT(std::fabs(TRTLambda / lambda0 - 1), 0.02);
+      ASSERT_EQ(texte.size(), 1u);
+      const std::string kopf = "\xCE\xBB depends on line ";
+      const size_t wo = texte[0].find(kopf);
+      ASSERT_NE(wo, std::string::npos) << texte[0];
+      // The stretch named is the shifted one (to a record at its end; at its
+      // start, or from the window's start a few records before it).
+      const int von = std::stoi(texte[0].substr(wo + kopf.size()));
+      const size_t bis = texte[0].find(" .. ", wo);
+      ASSERT_NE(bis, std::string::npos) << texte[0];
+      EXPECT_LE(std::abs(std::stoi(texte[0].substr(bis + 4)) - l.zeile(114)), 1) << texte[0];
+      EXPECT_LE(von, l.zeile(55) + 1) << texte[0];
+      EXPECT_GE(von, l.zeile(TRTFitStart - 1)) << texte[0];
+      // Without the offset the conductivity is the clean file's.
+      const std::string ohne = "without this offset \xCE\xBB = ";
+      const size_t o = texte[0].find(ohne);
+      ASSERT_NE(o, std::string::npos) << texte[0];
+      EXPECT_NEAR(std::stod(texte[0].substr(o + ohne.size())), lambda0, 0.01 + 0.005 * lambda0) << texte[0];
+    }
+  }
+}
+
+// A clean file with the noise of real sensors (0.05 K each) gives no message
+// in any method.
+TEST_F(TRTStoerung, ACleanNoisyFileSaysNothing) {
+  Projektdateiname.clear();
+  const TestLayout& l = kLayouts[3];
+  for (int methode = 0; methode <= 9; ++methode) {
+    Methode(methode);
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      const auto texte = Ueber(Name(l), l.text(Verrauscht(Synthetisch(10, 96), 0.05, seed)));
+      EXPECT_TRUE(texte.empty()) << "method " << methode << ", seed " << seed << ": " << Alle(texte);
+    }
+  }
 }
 }  // namespace
 }  // namespace qeb
