@@ -799,6 +799,23 @@ TEST_F(ProjectReadLoadRow, MeasuredYearsReplaceTheRow) {
   }
 }
 
+// A table of several years numbers its start row 8760, the last hour of the
+// year before: it is the start row all the same, not the load of hour 1.
+TEST_F(ProjectReadLoadRow, TheStartRowOfSeveralYearsIsNoHour) {
+  Rows({"", "8760\t0.3\t4.0\t9.0", "1\t0.5\t5.0\t2.0", "2\t0.6\t6.0\t3.0"});
+  Leistungsinput = true;
+  int step = -1;
+  double m = 0, t = 0, q = 0;
+  ReadLoadRow(step, m, t, q);
+  EXPECT_EQ(step, 0);
+  ReadLoadRow(step, m, t, q);
+  EXPECT_EQ(step, 1);
+  EXPECT_EQ(q, 2.0);
+  EXPECT_EQ(QLastStunde[1], 2.0);
+  ReadLoadRow(step, m, t, q);
+  EXPECT_EQ(step, 2);
+}
+
 TEST_F(ProjectReadLoadRow, BrokenRowsAreErrors) {
   Rows({"", "1\t0.5", "9000\t0.5\t1.0", ""});
   int step = 0;
