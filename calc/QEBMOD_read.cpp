@@ -687,6 +687,52 @@ void ReadInputFile(const std::string& fileName, int& stepMinutes, int& stepsPerY
   }
 }
 
+namespace {
+
+// The load row read last: the file, its line and the step it carried. A
+// row read from another place of the file (or another file) is the first
+// row behind the header, the file having been opened or reopened since.
+struct LoadRowPlace {
+  std::string path;
+  int line = -1;
+  long long step = -1;
+};
+LoadRowPlace gLoadRow;
+
+// The next load row of the open input file, checked as strictly as the open
+// road checks stored rows: a run takes row after row as hour after hour, so
+// a row cut off, retyped, doubled or missing, or an empty cell, would move
+// every later hour or value without a word. The rows begin with a start row
+// (step 0, or 8760 in the tables of several years) or with hour 1, and each
+// further row carries the step after the one before.
+void ReadLoadFileRow(int& step, double& massFlow, double& tSink, double& q) {
+  static const std::string key = "Lastzeilen / load rows";
+  const bool first = Eingabedatei.LineNumber() != gLoadRow.line || Eingabedatei.Path() != gLoadRow.path;
+  Reader r(Eingabedatei, Eingabedatei.Path());
+  r.counter = Eingabedatei.LineNumber() + 1;
+  int lineNo = 0;
+  const auto cells = r.Cells(Leistungsinput ? 4 : 3, key, lineNo);
+  long long s = r.Step(cells[0], lineNo, key);
+  if (first) {
+    if (s != 0 && s != 1 && s != kStunden)
+      r.FailAt(lineNo, 1, key, "Schritt / step " + std::to_string(s) + ", erwartet / expected 0 oder / or 1");
+    // The start row holds the values before the first hour, whatever
+    // number a table of several years gives it.
+    if (s == kStunden) s = 0;
+  } else if (s != gLoadRow.step + 1 || s > kStunden) {
+    r.FailAt(lineNo, 1, key,
+             "Schritt / step " + std::to_string(s) + ", erwartet / expected " + std::to_string(gLoadRow.step + 1));
+  }
+  const HourlyRanges& b = HourlyValueRanges();
+  massFlow = r.Cell(cells, 2, lineNo, "M", b.massenstrom);
+  tSink = r.Cell(cells, 3, lineNo, "TSink", b.tSink);
+  if (Leistungsinput) q = r.Cell(cells, 4, lineNo, "Q", b.last);
+  step = static_cast<int>(s);
+  gLoadRow = {Eingabedatei.Path(), Eingabedatei.LineNumber(), s};
+}
+
+}  // namespace
+
 void ReadLoadRow(int& step, double& massFlow, double& tSink, double& q) {
   auto checkStep = [](int s, const std::string& where) {
     if (s < 0 || s > kStunden)
@@ -703,23 +749,7 @@ void ReadLoadRow(int& step, double& massFlow, double& tSink, double& q) {
   } else {
     if (!Sprungantwort || Lasteinlesen) {
       if (!Eingabedatei.IsOpen()) throw CalcError("Eingabedatei nicht offen / input file not open");
-      std::string line;
-      const std::string where = "Projektdatei / project file " + Eingabedatei.Path() + ", Zeile / line " +
-                                std::to_string(Eingabedatei.LineNumber() + 1);
-      if (!Eingabedatei.Next(line)) throw CalcError(where + ": Dateiende / unexpected end of file");
-      size_t n = Leistungsinput ? 4 : 3;
-      auto tok = Tokens(line, n);
-      if (tok.size() < n) throw CalcError(where + ": zu wenige Werte / too few values");
-      auto s = ParseInteger(tok[0]);
-      if (!s || *s < 0 || *s > kStunden) throw CalcError(where + ": Schritt ung\xFCltig / invalid step");
-      auto mf = ParseReal(tok[1]);
-      auto ts = ParseReal(tok[2]);
-      std::optional<double> qq = Leistungsinput ? ParseReal(tok[3]) : std::optional<double>(q);
-      if (!mf || !ts || !qq) throw CalcError(where + ": Zahl ung\xFCltig / invalid number");
-      step = static_cast<int>(*s);
-      massFlow = *mf;
-      tSink = *ts;
-      q = *qq;
+      ReadLoadFileRow(step, massFlow, tSink, q);
     }
     checkStep(step, "Lastzeile / load row");
     if (!mess && withQ) QLastStunde[step] = q;

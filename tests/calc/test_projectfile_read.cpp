@@ -709,33 +709,33 @@ class ProjectReadLoadRow : public ::testing::Test {
 };
 
 TEST_F(ProjectReadLoadRow, FirstYearReadsAndStores) {
-  Rows({"", "5\t1.2\t8.5\t3.4\tTRUE", "6 1.3 8.6 3.5"});
+  Rows({"", "1\t1.2\t8.5\t3.4\tTRUE", "2 1.3 8.6 3.5"});
   Leistungsinput = true;
   int step = 0;
   double m = 0, t = 0, q = 0;
   ReadLoadRow(step, m, t, q);
-  EXPECT_EQ(step, 5);
+  EXPECT_EQ(step, 1);
   EXPECT_EQ(m, 1.2);
   EXPECT_EQ(t, 8.5);
   EXPECT_EQ(q, 3.4);
-  EXPECT_EQ(QLastStunde[5], 3.4);
-  EXPECT_EQ(MassenstromStunde[5], 1.2);
-  EXPECT_EQ(TSinkKuehlStunde[5], 8.5);
+  EXPECT_EQ(QLastStunde[1], 3.4);
+  EXPECT_EQ(MassenstromStunde[1], 1.2);
+  EXPECT_EQ(TSinkKuehlStunde[1], 8.5);
   EXPECT_TRUE(AnlageAktiv);
 
   Leistungsinput = false;
   q = 99.0;
   ReadLoadRow(step, m, t, q);
-  EXPECT_EQ(step, 6);
+  EXPECT_EQ(step, 2);
   EXPECT_EQ(q, 99.0) << "without power input the load keeps its value";
 
   // Year 2 re-uses year 1 without touching the file.
   Jahr = 2;
-  Schrittzaehler = 5;
+  Schrittzaehler = 1;
   Leistungsinput = true;
   m = t = q = 0;
   ReadLoadRow(step, m, t, q);
-  EXPECT_EQ(step, 5);
+  EXPECT_EQ(step, 1);
   EXPECT_EQ(m, 1.2);
   EXPECT_EQ(q, 3.4);
   EXPECT_EQ(Eingabedatei.LineNumber(), 2);
@@ -757,17 +757,19 @@ TEST_F(ProjectReadLoadRow, StepResponseWithoutReadInLoadsReadsNothing) {
 
 TEST_F(ProjectReadLoadRow, MeasuredYearsReplaceTheRow) {
   Lines rows{""};
-  for (int y = 0; y < 8; ++y) rows.push_back("3\t1.0\t10.0\t5.0");
+  for (int y = 0; y < 8; ++y) rows.push_back("1\t1.0\t10.0\t5.0");
   Rows(rows);
-  MassenstromStunde[3] = 0.7;
-  TSinkStunde[3] = 4.0;
-  QLastStunde[3] = 8.0;
+  MassenstromStunde[1] = 0.7;
+  TSinkStunde[1] = 4.0;
+  QLastStunde[1] = 8.0;
   Messung = 3.0;
   MessungJahre = 3;
   start_Messung = true;
   Leistungsinput = true;
   for (int y = 1; y <= 4; ++y) {
     Jahr = y;
+    // Each year reads its rows from the start of the file.
+    ASSERT_TRUE(Eingabedatei.Open("lr.qeb"));
     int step = 0;
     double m = 0, t = 0, q = 0;
     ReadLoadRow(step, m, t, q);
@@ -788,11 +790,30 @@ TEST_F(ProjectReadLoadRow, MeasuredYearsReplaceTheRow) {
   LastYear = 3;
   for (int y : {1, 3}) {
     Jahr = y;
+    // Each year reads its rows from the start of the file.
+    ASSERT_TRUE(Eingabedatei.Open("lr.qeb"));
     int step = 0;
     double m = 0, t = 0, q = 0;
     ReadLoadRow(step, m, t, q);
     EXPECT_EQ(m, y == 1 ? 1.0 : 0.7) << y;
   }
+}
+
+// A table of several years numbers its start row 8760, the last hour of the
+// year before: it is the start row all the same, not the load of hour 1.
+TEST_F(ProjectReadLoadRow, TheStartRowOfSeveralYearsIsNoHour) {
+  Rows({"", "8760\t0.3\t4.0\t9.0", "1\t0.5\t5.0\t2.0", "2\t0.6\t6.0\t3.0"});
+  Leistungsinput = true;
+  int step = -1;
+  double m = 0, t = 0, q = 0;
+  ReadLoadRow(step, m, t, q);
+  EXPECT_EQ(step, 0);
+  ReadLoadRow(step, m, t, q);
+  EXPECT_EQ(step, 1);
+  EXPECT_EQ(q, 2.0);
+  EXPECT_EQ(QLastStunde[1], 2.0);
+  ReadLoadRow(step, m, t, q);
+  EXPECT_EQ(step, 2);
 }
 
 TEST_F(ProjectReadLoadRow, BrokenRowsAreErrors) {
