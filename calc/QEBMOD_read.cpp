@@ -103,6 +103,13 @@ class Reader {
     ++counter;
   }
 
+  // The next line, or false at the end of the file.
+  bool TryNext() {
+    if (!f_.Next(line)) return false;
+    ++counter;
+    return true;
+  }
+
   void SkipTo(int n, const std::string& key) {
     while (counter < n) Next(key);
   }
@@ -457,6 +464,10 @@ void ReadStoredRows(Reader& r, const std::string& fileName) {
   const int firstRow = r.counter;
   if (solar || mitRueckkuehler) {
     if (fileName != GeoeffneteDatei) return;
+    // A project that ends with its header stores no rows: it runs on the
+    // weather of a project that never ran.
+    if (!r.TryNext()) return;
+    Reopen(r, firstRow);
     const HourlyRanges& b = HourlyValueRanges();
     std::vector<double> m(8761), ts(8761), q(8761), ta(8761), gk(8761);
     ReadHourRows(r, 7, "Stundenwerte / hourly rows", [&](int h, const auto& c, int lineNo) {

@@ -6,6 +6,7 @@
 #include "calc/Erdsonden.h"
 #include "calc/ErdsondenModel.h"
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_file.h"
 #include "calc/WT.h"
 
 namespace qeb {
@@ -14,6 +15,41 @@ void DeriveRunInputs() {
   // The generated load rows carry the sink temperature typed for the loads.
   TTSink = TSink;
   KollektorFaktor = CollectorOrientationFactor(Neigung, Azimut);
+  // The plant's return temperature follows the weather the run has now.
+  RampReturnTemperatures();
+}
+
+void RampReturnTemperatures() {
+  TRLStunde[0] = TRL20;
+  for (int h = 1; h <= kStunden; ++h) {
+    const double ta = Aussentemperatur[h];
+    double t = TRL20;
+    if (ta > 30.0) {
+      t = TRL30;
+    } else if (ta >= 20.0) {
+      t = TRL20 + (TRL30 - TRL20) * (ta - 20.0) / 10.0;
+    }
+    TRLStunde[h] = t;
+  }
+}
+
+void ReadProjectAsOpened(const std::string& file) {
+  // The stored rows belong to the project only when it is the file opened;
+  // a read that fails leaves the name of the file opened before.
+  struct AlsGeoeffnet {
+    std::string vorher = GeoeffneteDatei;
+    bool gelesen = false;
+    AlsGeoeffnet() { ProjektOeffnen = true; }
+    ~AlsGeoeffnet() {
+      ProjektOeffnen = false;
+      if (!gelesen) GeoeffneteDatei = vorher;
+    }
+  } alsGeoeffnet;
+  Inputfile = file;
+  readfile = true;
+  GeoeffneteDatei = file;
+  Simulate(-2);
+  alsGeoeffnet.gelesen = true;
 }
 
 void SpreadGroundLayers() {

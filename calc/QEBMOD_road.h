@@ -15,6 +15,16 @@ namespace qeb {
 // installation losses, which no project file holds.
 void DeriveRunInputs();
 
+// The hourly return temperature of the building's hydronic circuit from the
+// outdoor air: TRL20 up to 20 °C, TRL30 above 30 °C, linear between.
+void RampReturnTemperatures();
+
+// Reads the project `file` as the project window's open command reads it:
+// the file is the one opened, so the hourly rows stored with a collector or
+// recooler project (its weather and loads) are taken, and a ventilation
+// project's rows bring their humidity and radiation.
+void ReadProjectAsOpened(const std::string& file);
+
 // Spreads layered ground over the probe's segments: each segment takes the
 // length-weighted mean of the layers it crosses (layers below the last one
 // given reach down to the probe's end). Uniform ground keeps its segment

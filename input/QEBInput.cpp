@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 #include "input/QEBInput_project.h"
 #include "widgets/Controls.h"
 #include "widgets/TableData.h"
@@ -312,20 +313,6 @@ void SnippingBeenden() {
 }
 
 // ---------------- return temperature ----------------
-void TForm1::AussentempRampe() {
-  // Return temperature of the hydronic circuit from the outdoor air: TRL20 up
-  // to 20 °C, TRL30 above 30 °C, linear between.
-  TRLStunde[0] = TRL20;
-  for (int h = 1; h <= 8760; ++h) {
-    const double ta = Aussentemperatur[h];
-    double t = TRL20;
-    if (ta > 30.0) {
-      t = TRL30;
-    } else if (ta >= 20.0) {
-      t = TRL20 + (TRL30 - TRL20) * (ta - 20.0) / 10.0;
-    }
-    TRLStunde[h] = t;
-  }
-}
+void TForm1::AussentempRampe() { RampReturnTemperatures(); }
 
 }  // namespace qeb

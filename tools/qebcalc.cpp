@@ -7,16 +7,28 @@
 // window's calculation runs it, and writes the output file (default
 // "Ausgabe.qeb" in the current directory), and "TEarth.qeb" and "anfahr.qeb"
 // when the project asks for them: loads generated from the project's load
-// description (into a scratch file beside the output, removed afterwards),
+// description (into a folder of the driver's own, see below),
 // the collectors' orientation and losses, the ventilation plant coupled to
 // the probes hour by hour. One progress line per simulated year: year,
 // lowest and highest fluid temperature. What only the windows can run (the
 // sizing of the probe length) is refused. On failure or refusal the error
 // text goes to stderr and the exit status is 1.
+//
+// Its working files (the generated loads, the output while it is written)
+// live in a folder of its own under the system's temporary directory, made
+// at start and removed at the end, on failure and on an interrupt: the
+// engineer's folders receive only the output files named above.
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_road.h"
@@ -56,30 +68,76 @@ void RefuseWhatOnlyTheWindowsRun() {
   if (Systemsimulation && !PlantHasWeather()) throw CalcError(kOhneWetterText);
 }
 
-// The scratch file of generated loads goes when the run is over, whatever
-// its end.
-struct ScratchFile {
-  std::string name;
-  ~ScratchFile() {
-    if (!name.empty()) std::remove(name.c_str());
+// The driver's own folder for its working files. An interrupt cannot run
+// destructors, so the names are kept where its handler can unlink them.
+class Arbeitsordner {
+ public:
+  static constexpr const char* kLasten = "lasten.qeb";
+  static constexpr const char* kAusgabe = "Ausgabe.qeb";
+
+  Arbeitsordner() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path basis = fs::temp_directory_path(ec);
+    if (ec || basis.empty()) basis = "/tmp";
+    std::string muster = (basis / "qebcalc-XXXXXX").string();
+    std::vector<char> name(muster.begin(), muster.end());
+    name.push_back('\0');
+    // mkdtemp makes a new folder, under a name no other program was given,
+    // that only this user may enter.
+    if (::mkdtemp(name.data()) == nullptr)
+      throw qeb::CalcError("Kein Arbeitsordner / no working folder: " + basis.string());
+    ordner_ = name.data();
+    Merken(ordner_, gOrdner);
+    Merken(Datei(kLasten), gDateien[0]);
+    Merken(Datei(kAusgabe), gDateien[1]);
+    Merken(qeb::TemporaryOutputName(Datei(kAusgabe)), gDateien[2]);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, Unterbrochen);
   }
+  ~Arbeitsordner() {
+    std::error_code ec;
+    std::filesystem::remove_all(ordner_, ec);
+    gOrdner[0] = '\0';
+  }
+  Arbeitsordner(const Arbeitsordner&) = delete;
+  Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+
+  std::string Datei(const std::string& name) const { return ordner_ + "/" + name; }
+
+ private:
+  static constexpr size_t kLaenge = 4096;
+  static inline char gOrdner[kLaenge] = {};
+  static inline char gDateien[3][kLaenge] = {};
+
+  static void Merken(const std::string& s, char (&ziel)[kLaenge]) {
+    if (s.size() >= kLaenge) throw qeb::CalcError("Arbeitsordner / working folder: " + s);
+    std::copy(s.begin(), s.end(), ziel);
+    ziel[s.size()] = '\0';
+  }
+  // Only what a signal handler may call: unlink, rmdir, the default action.
+  static void Unterbrochen(int sig) {
+    if (gOrdner[0] != '\0') {
+      for (const char* d : gDateien) ::unlink(d);
+      ::rmdir(gOrdner);
+    }
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+  }
+
+  std::string ordner_;
 };
 
 // The run of `years` years through the road of the window's calculation:
 // the generated loads, the steps, the finish; with `print` one progress line
 // per simulated year.
-void RunYears(int years, bool print) {
+void RunYears(const Arbeitsordner& ordner, int years, bool print) {
   using namespace qeb;
   LastYear = years;
-  ScratchFile loads;
   if (RunGeneratesLoads()) {
     // As the window's run: an hourly file of the project's loads, read by
     // the run row by row.
     if (!Sprungantwort) Zeitschritt = 60;
-    const std::string file = Outputfile + ".lasten";
-    if (SameFile(file, Inputfile))
-      throw CalcError("Lastdatei = Eingabefile / load file = input file: " + file);
-    loads.name = file;
+    const std::string file = ordner.Datei(Arbeitsordner::kLasten);
     GenerateRunLoads(file);
     Systemsimulation = false;
     LastYear = years;
@@ -126,7 +184,15 @@ void RunYears(int years, bool print) {
   Simulate(finish);
 }
 
-int Run(int argc, char** argv) {
+// The finished output goes from the working folder to the file the
+// engineer named.
+void Abliefern(const std::string& von, const std::string& nach) {
+  std::error_code ec;
+  std::filesystem::copy_file(von, nach, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) throw qeb::CalcError("Datei kann nicht geschrieben werden / cannot write file: " + nach);
+}
+
+int Run(const Arbeitsordner& ordner, int argc, char** argv) {
   using namespace qeb;
   // As the project window does when it is created: the built-in weather year
   // first, so plant and load models see real weather unless the project
@@ -134,31 +200,25 @@ int Run(int argc, char** argv) {
   UseBuiltInWeather();
   Simulate(-3);
   if (argc >= 2) {
-    Inputfile = argv[1];
-    readfile = true;
-    // Read as the window's open command reads it: a ventilation project's
-    // rows bring their humidity and radiation too.
-    ProjektOeffnen = true;
-    try {
-      Simulate(-2);
-    } catch (...) {
-      ProjektOeffnen = false;
-      throw;
-    }
-    ProjektOeffnen = false;
+    // Read as the window's open command reads it: the stored rows of a
+    // collector or recooler project are its weather, and a ventilation
+    // project's rows bring their humidity and radiation too.
+    ReadProjectAsOpened(argv[1]);
     // The project's weather offset applies to the built-in year; stored
     // weather rows are taken as they stand.
     if (!WetterGeladen && Offset != OffsetAktuell) ShiftWeatherData();
   } else {
     readfile = false;
   }
-  if (argc >= 3) Outputfile = argv[2];
+  const std::string ausgabe = argc >= 3 ? std::string(argv[2]) : std::string("Ausgabe.qeb");
   writefile = true;
 
-  // The run reads generated loads instead of the project: the project is
-  // protected from the output here, before the run can no longer tell.
-  if (argc >= 2 && SameFile(Outputfile, Inputfile))
-    throw CalcError(" Ausgabefile = Eingabefile !  /  output file = input file ! : " + Outputfile);
+  // The run writes into the working folder and reads generated loads
+  // instead of the project: the project is protected from the output here,
+  // where its name is still known.
+  if (argc >= 2 && SameFile(ausgabe, Inputfile))
+    throw CalcError(" Ausgabefile = Eingabefile !  /  output file = input file ! : " + ausgabe);
+  Outputfile = ordner.Datei(Arbeitsordner::kAusgabe);
   RefuseWhatOnlyTheWindowsRun();
   // The project window shows the sink temperature of the generated loads as
   // the source temperature it takes over, not where the saved run ended.
@@ -169,7 +229,8 @@ int Run(int argc, char** argv) {
   DeriveTransferredInputs();
   DeriveRunInputs();
   const int lastYear = LastYear;
-  RunYears(lastYear, true);
+  RunYears(ordner, lastYear, true);
+  Abliefern(Outputfile, ausgabe);
   return 0;
 }
 
@@ -181,9 +242,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return Run(argc, argv);
+    const Arbeitsordner ordner;
+    try {
+      return Run(ordner, argc, argv);
+    } catch (...) {
+      // The unfinished output is dropped while its folder still stands.
+      qeb::AbandonRun();
+      throw;
+    }
   } catch (const std::exception& e) {
-    qeb::AbandonRun();
     std::fprintf(stderr, "qebcalc: %s\n", e.what());
     return 1;
   }

@@ -291,6 +291,37 @@ void WriteProject(const fs::path& file, const std::function<void()>& set) {
   SetProjectValue(file, "LastYear", "1");
 }
 
+// A project as the windows save it: the header and the rows of a year's run
+// on the loads generated from it (a collector project's rows hold the
+// weather the run had).
+void WriteSavedProject(const fs::path& file, const std::function<void()>& set) {
+  Simulate(-3);
+  UseBuiltInWeather();
+  LastYear = 1;
+  set();
+  DeriveTransferredInputs();
+  DeriveRunInputs();
+  const std::string lasten = file.string() + ".lasten";
+  GenerateRunLoads(lasten);
+  LastYear = 1;
+  readfile = true;
+  FileVersion = FileVersionFromLine(kVersionszeile);
+  ReopenInputFile();
+  writefile = true;
+  Outputfile = file.string();
+  Simulate(-1);
+  Schrittzaehler = 0;
+  Jahr = 1;
+  while (Jahr <= LastYear) {
+    Vorlauf = false;
+    ++Schrittzaehler;
+    RunStep();
+  }
+  Simulate(-4);
+  Eingabedatei.Close();
+  fs::remove(lasten);
+}
+
 // The rows of the last simulated year in an output file, hours 1..8760.
 std::vector<std::vector<std::string>> HourRows(const fs::path& out) {
   const auto lines = Lines(Slurp(out));
@@ -357,7 +388,7 @@ TEST_F(DriverTest, AlternatingFieldsRunTheirGeneratedLoads) {
 // the 10 W/m² they start at).
 TEST_F(DriverTest, CollectorsYieldWithTheirOrientationAndLosses) {
   const fs::path p45 = dir_ / "solar45.txt";
-  WriteProject(p45, [] {
+  WriteSavedProject(p45, [] {
     AnzahlSonden = 1;
     Sondenlaenge = 150.0;
     solar = true;
@@ -395,6 +426,7 @@ TEST_F(DriverTest, CollectorsYieldWithTheirOrientationAndLosses) {
   const double y90 = yield("solar90.txt");
   ASSERT_GT(y90, 1000.0) << y45;
   EXPECT_NEAR(y45 / y90, 0.90 / (77.0 / 91.0 * 0.90), 0.02) << y45 << " " << y90;
+  std::printf("yield 45: %.1f kWh, 90: %.1f kWh\n", y45, y90);
 }
 
 }  // namespace
@@ -503,6 +535,81 @@ TEST_F(DriverTest, WideBoreRunsOnTheFinerGridAsInTheWindow) {
   double d = 0.0;
   for (size_t i = 0; i < grob.size(); ++i) d = std::max(d, std::fabs(grob[i] - fein[i]));
   EXPECT_LT(d, 1e-9);
+}
+
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// The files of a folder with their contents.
+std::vector<std::pair<std::string, std::string>> Inhalt(const fs::path& dir) {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (const auto& e : fs::directory_iterator(dir)) v.emplace_back(e.path().filename().string(), Slurp(e.path()));
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// The driver's working files are its own: in the engineer's folder it writes
+// the output file named and nothing else, and files there that bear the names
+// its working files once had stay as they were. Its folder under the system's
+// temporary directory goes with the run, also when the run fails.
+TEST_F(DriverTest, NothingButTheNamedOutputIsWritten) {
+  const fs::path p = dir_ / "profil.txt";
+  WriteProject(p, [] {
+    AnzahlSonden = 1;
+    Sondenlaenge = 150.0;
+    Leistung = true;
+    Lasteinlesen = false;
+    Lastprofil2 = true;
+    Jahresheizlast = 6000.0;
+    const double monate[13] = {0, 1000, 900, 800, 550, 300, 100, 100, 100, 200, 350, 700, 900};
+    for (int m = 1; m <= 12; ++m) Heizlast[m] = monate[m];
+    Heizleistung_Vollast = Heizleistung_Teillast = 3.5;
+    COP_Heizlast = COP_Volllast = 4.0;
+    HeizlastWW = 0.0;
+    Heizbandlast = Kuehlbandlast = 0.0;
+    TageVollast = TageVollastKuehlung = 0;
+    Kuehlleistung = 0.0;
+    Jahreskuehllast = 0.0;
+  });
+  const fs::path ordner = dir_ / "ordner";
+  const fs::path temp = dir_ / "temp";
+  fs::create_directories(ordner);
+  fs::create_directories(temp);
+  fs::copy_file(p, ordner / "profil.txt");
+  for (const char* name : {"out.txt.lasten", "out.txt.tmp", "Ausgabe.qeb"}) {
+    std::ofstream f(ordner / name, std::ios::binary);
+    f << "meine Datei " << name << "\r\n";
+  }
+  const auto vorher = Inhalt(ordner);
+
+  const std::string cmd = "cd '" + ordner.string() + "' && TMPDIR='" + temp.string() + "' '" +
+                          DriverPath().string() + "' profil.txt out.txt >'" + (dir_ / "stdout.txt").string() +
+                          "' 2>'" + (dir_ / "stderr.txt").string() + "'";
+  int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Slurp(dir_ / "stderr.txt");
+  auto nachher = Inhalt(ordner);
+  // The generated loads of 6000 kWh heating at COP 4 reached the run.
+  double entzug = 0.0;
+  for (const auto& row : HourRows(ordner / "out.txt"))
+    if (Column(row, 3) > 0.0) entzug += Column(row, 3);
+  EXPECT_NEAR(entzug, 4500.0 - 1.0, 15.0);
+  ASSERT_EQ(nachher.size(), vorher.size() + 1);
+  nachher.erase(std::find_if(nachher.begin(), nachher.end(), [](const auto& d) { return d.first == "out.txt"; }));
+  EXPECT_EQ(nachher, vorher);
+  EXPECT_TRUE(fs::is_empty(temp));
+
+  // A run that fails on its way leaves neither output nor working folder.
+  SetProjectValue(ordner / "profil.txt", "Genauigkeit", " 0.00000000000000E+0000");
+  fs::remove(ordner / "out.txt");
+  rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1);
+  nachher = Inhalt(ordner);
+  ASSERT_EQ(nachher.size(), vorher.size());
+  EXPECT_EQ(nachher[0], vorher[0]);
+  EXPECT_TRUE(fs::is_empty(temp));
 }
 
 }  // namespace

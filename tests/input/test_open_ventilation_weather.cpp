@@ -177,6 +177,42 @@ TEST_F(OpenVentilationWeather, TheDriverCalculatesTheHumidityOfTheRows) {
   KondensationHalbiertDieKuehlung(dir + "/trocken_gerechnet.txt", dir + "/nass_gerechnet.txt");
 }
 
+// The driver runs the plant of a project as the window runs it after
+// opening it: the building circuit's return temperature follows the rows'
+// outdoor air (25 °C lies halfway between the 20 °C of TRL20 = 18 °C and the
+// 30 °C of TRL30 = 22 °C: 20 °C), and the supply air is cooled alike in
+// every hour.
+TEST_F(OpenVentilationWeather, TheDriverCoolsTheAirAsTheWindowDoes) {
+  const std::filesystem::path driver =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "qebcalc";
+  if (!std::filesystem::exists(driver)) GTEST_SKIP() << "driver not built";
+  ScriptedInteraction ui;
+  const std::string text = Vorlage(ui);
+  if (HasFailure()) return;
+  ASSERT_EQ(TRL20, 18.0);
+  ASSERT_EQ(TRL30, 22.0);
+  const std::string trocken = dir + "/trocken.txt";
+  Schreib(trocken, MitWetter(text, "25.0\t20.0\t0.321"));
+  OeffnenRechnenSpeichern(ui, trocken, dir + "/fenster.txt");
+  if (HasFatalFailure()) return;
+  const std::string cmd =
+      "cd '" + dir + "' && '" + driver.string() + "' trocken.txt treiber.txt >/dev/null 2>fehler.txt";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Lies(dir + "/fehler.txt");
+  const auto fenster = Zeilen(dir + "/fenster.txt"), treiber = Zeilen(dir + "/treiber.txt");
+  ASSERT_EQ(fenster.size(), 8761u);
+  ASSERT_EQ(treiber.size(), 8761u);
+  constexpr size_t kRuecklauf = 10;
+  for (int h = 1; h <= 8760; ++h) {
+    ASSERT_EQ(Spalte(fenster[h], kRuecklauf), 20.0) << h;
+    ASSERT_EQ(Spalte(treiber[h], kRuecklauf), 20.0) << h;
+    // Both rows hold the supply air to 0.01 K.
+    ASSERT_NEAR(Spalte(treiber[h], kZuluft), Spalte(fenster[h], kZuluft), 0.011) << h;
+  }
+  std::printf("hour 4000: supply air cooled %.3f K (window), %.3f K (driver)\n",
+              25.0 - Spalte(fenster[4000], kZuluft), 25.0 - Spalte(treiber[4000], kZuluft));
+}
+
 // A humidity the reader cannot take is found by the open command's trial,
 // before the project on screen is given up: the project stays as it was.
 TEST_F(OpenVentilationWeather, AnUnreadableHumidityLeavesTheProjectOnScreen) {

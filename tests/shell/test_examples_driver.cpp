@@ -60,7 +60,7 @@ Jahr AusDerAusgabe(const std::string& datei, double cp) {
   return j;
 }
 
-class ExamplesThroughTheDriver : public ::testing::Test {
+class ExamplesThroughTheDriver : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     if (!fs::exists(Driver())) GTEST_SKIP() << "driver not built";
@@ -73,63 +73,62 @@ class ExamplesThroughTheDriver : public ::testing::Test {
   std::string dir;
 };
 
-TEST_F(ExamplesThroughTheDriver, EachRunsAsInTheWindowOrIsRefused) {
-  int verglichen = 0;
-  // The examples with collectors or an outdoor-air recooler (6, 7, 10) do
-  // not yet run alike: the driver's last year is up to 0.1 K colder.
-  for (int k : {1, 2, 3, 4, 5, 8, 9}) {
-    SCOPED_TRACE("example " + std::to_string(k));
-    NeuesProjektInDenFenstern();
-    QAction* const items[] = {nullptr,       f.Beispiel11, f.Beispiel21, f.Beispiel31, f.Beispiel41, f.Beispiel51,
-                              f.Beispiel61,  f.Beispiel71, f.Beispiel81, f.Beispiel91, f.Beispiel101};
-    items[k]->trigger();
-    {
-      ScriptedInteraction ui;
-      BeispielFenster(k)->Button1Click();
-    }
-    // The engineer saves the project, then calculates it.
-    const std::string projekt = dir + "/bsp" + std::to_string(k) + ".txt";
-    {
-      ScriptedInteraction ui;
-      for (int i = 0; i < 20; ++i) ui.AnswerAsk(kNein);
-      ui.AnswerInput("Haus");
-      ui.AnswerInput("Variante");
-      ui.AnswerFile(projekt);
-      f.ToolButtonSpeichern->click();
-    }
-    ASSERT_TRUE(fs::exists(projekt));
-    {
-      ScriptedInteraction ui;
-      for (int i = 0; i < 20; ++i) ui.AnswerAsk(kNein);
-      ASSERT_TRUE(f.Button14Click());
-    }
-    const Jahr fenster = AusDerAusgabe(Outputfile, cpSole);
-
-    const std::string ausgabe = dir + "/aus" + std::to_string(k) + ".txt";
-    const std::string cmd = "cd '" + dir + "' && '" + Driver().string() + "' '" + projekt + "' '" + ausgabe +
-                            "' >out.txt 2>err.txt";
-    const int rc = std::system(cmd.c_str());
-    const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    if (status != 0) {
-      // Refused: it says why, and writes nothing.
-      EXPECT_EQ(status, 1);
-      EXPECT_NE(Lies(dir + "/err.txt"), "");
-      EXPECT_FALSE(fs::exists(ausgabe));
-      std::printf(" %2d refused: %s", k, Lies(dir + "/err.txt").c_str());
-      continue;
-    }
-    ++verglichen;
-    const Jahr treiber = AusDerAusgabe(ausgabe, cpSole);
-    std::printf(" %2d window %7.3f..%7.3f  %10.1f %10.1f | driver %7.3f..%7.3f  %10.1f %10.1f\n", k, fenster.tMin,
-                fenster.tMax, fenster.entzug, fenster.eintrag, treiber.tMin, treiber.tMax, treiber.entzug,
-                treiber.eintrag);
-    EXPECT_NEAR(treiber.tMin, fenster.tMin, 0.01);
-    EXPECT_NEAR(treiber.tMax, fenster.tMax, 0.01);
-    EXPECT_NEAR(treiber.entzug, fenster.entzug, 0.002 * fenster.entzug + 1.0);
-    EXPECT_NEAR(treiber.eintrag, fenster.eintrag, 0.002 * fenster.eintrag + 1.0);
+// Each example alone, so that no run of the ten outlasts a test's time.
+TEST_P(ExamplesThroughTheDriver, RunsAsInTheWindowOrIsRefused) {
+  const int k = GetParam();
+  NeuesProjektInDenFenstern();
+  QAction* const items[] = {nullptr,       f.Beispiel11, f.Beispiel21, f.Beispiel31, f.Beispiel41, f.Beispiel51,
+                            f.Beispiel61,  f.Beispiel71, f.Beispiel81, f.Beispiel91, f.Beispiel101};
+  items[k]->trigger();
+  {
+    ScriptedInteraction ui;
+    BeispielFenster(k)->Button1Click();
   }
-  EXPECT_GE(verglichen, 5);
+  // The engineer saves the project, then calculates it.
+  const std::string projekt = dir + "/bsp" + std::to_string(k) + ".txt";
+  {
+    ScriptedInteraction ui;
+    for (int i = 0; i < 20; ++i) ui.AnswerAsk(kNein);
+    ui.AnswerInput("Haus");
+    ui.AnswerInput("Variante");
+    ui.AnswerFile(projekt);
+    f.ToolButtonSpeichern->click();
+  }
+  ASSERT_TRUE(fs::exists(projekt));
+  {
+    ScriptedInteraction ui;
+    for (int i = 0; i < 20; ++i) ui.AnswerAsk(kNein);
+    ASSERT_TRUE(f.Button14Click());
+  }
+  const Jahr fenster = AusDerAusgabe(Outputfile, cpSole);
+  // Only the sizing of the probe length is the window's alone.
+  const bool nurImFenster = Laenge_berechnen || Laenge_im_Feld;
+
+  const std::string ausgabe = dir + "/aus" + std::to_string(k) + ".txt";
+  const std::string cmd = "cd '" + dir + "' && '" + Driver().string() + "' '" + projekt + "' '" + ausgabe +
+                          "' >out.txt 2>err.txt";
+  const int rc = std::system(cmd.c_str());
+  const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  if (status != 0) {
+    // Refused: it says why, and writes nothing.
+    EXPECT_TRUE(nurImFenster);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(Lies(dir + "/err.txt"), "");
+    EXPECT_FALSE(fs::exists(ausgabe));
+    std::printf(" %2d refused: %s", k, Lies(dir + "/err.txt").c_str());
+    return;
+  }
+  const Jahr treiber = AusDerAusgabe(ausgabe, cpSole);
+  std::printf(" %2d window %7.3f..%7.3f  %10.1f %10.1f | driver %7.3f..%7.3f  %10.1f %10.1f\n", k, fenster.tMin,
+              fenster.tMax, fenster.entzug, fenster.eintrag, treiber.tMin, treiber.tMax, treiber.entzug,
+              treiber.eintrag);
+  EXPECT_NEAR(treiber.tMin, fenster.tMin, 0.01);
+  EXPECT_NEAR(treiber.tMax, fenster.tMax, 0.01);
+  EXPECT_NEAR(treiber.entzug, fenster.entzug, 0.002 * fenster.entzug + 1.0);
+  EXPECT_NEAR(treiber.eintrag, fenster.eintrag, 0.002 * fenster.eintrag + 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, ExamplesThroughTheDriver, ::testing::Range(1, 11));
 
 }  // namespace
 }  // namespace qeb
