@@ -11,8 +11,13 @@ namespace qeb {
 
 double SpecificExtractionEnergy() {
   double e = 0.0;
-  // Heat put into the ground while cooling counts against the extraction.
-  if (EER_Kuehllast > 0.0) e = -(Jahreskuehllast + Kuehlbandlast) / EER_Kuehllast * (EER_Kuehllast + 1.0);
+  // Heat put into the ground while cooling counts against the extraction:
+  // free cooling gives it the building's heat itself, as the load profile
+  // does; a chiller adds its compressor work.
+  if (Freecooling && !Aufteilung)
+    e = -(Jahreskuehllast + Kuehlbandlast);
+  else if (EER_Kuehllast > 0.0)
+    e = -(Jahreskuehllast + Kuehlbandlast) / EER_Kuehllast * (EER_Kuehllast + 1.0);
   // A split field alternates: each half carries half the cooling, and the
   // free cooling of the other half goes into the ground as well.
   if (Aufteilung) e = e / 2.0 - JahresFreecooling / 2.0;

@@ -376,6 +376,9 @@ void TForm1::EAufteilungClick() {
     EHeizbandlast->setText(FixedText(0.0, 0));
     EKuehlbandlast->setText(FixedText(0.0, 0));
     EJahresheizlastChange();
+  } else {
+    // The split's own figure must not stay on screen.
+    SpezifischenEntzugZeigen();
   }
 }
 
