@@ -391,7 +391,7 @@ int ReadHourRows(Reader& r, size_t need, const std::string& key, const StoredTab
   int lineNo = 0;
   auto cells = r.Cells(need, key, lineNo);
   long long step = r.Step(cells[0], lineNo, key);
-  if (t.sprung) {
+  if (t.sprung && step == 0) {
     const int last = std::min(t.schritte, kStunden + 1) - 1;
     for (int k = 0;; ++k) {
       if (step != k)
