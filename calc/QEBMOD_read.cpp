@@ -380,15 +380,40 @@ void Reopen(Reader& r, int line) {
 // of one year; a run of several years numbers it 8760, the last hour of the
 // year before. Rows that begin at hour 1 (a generated load file, the files
 // of earlier versions of the program) give the hours in their order, as
-// they always did. Anything else is a damaged copy: a row cut off, retyped,
-// doubled or missing would silently move every later hour, so each row must
-// carry the step that its place gives it. `take(h, cells, lineNo)` receives
-// the row of hour h.
+// they always did. A step response numbers its rows by step from 0 to the
+// last of its `schritte` steps and closes with one more row, the last step
+// again or the step after it; its row k carries the series' value k, and the
+// hours beyond its steps are not in the file. Anything else is a damaged
+// copy: a row cut off, retyped, doubled or missing would silently move every
+// later hour, so each row must carry the step that its place gives it.
+// `take(h, cells, lineNo)` receives the row of hour h; the result is the
+// last hour the file holds.
+struct StoredTable {
+  bool sprung = false;  // the rows of a step response
+  int schritte = 0;     // its number of steps
+};
+
 template <class Take>
-void ReadHourRows(Reader& r, size_t need, const std::string& key, Take take) {
+int ReadHourRows(Reader& r, size_t need, const std::string& key, const StoredTable& t, Take take) {
   int lineNo = 0;
   auto cells = r.Cells(need, key, lineNo);
   long long step = r.Step(cells[0], lineNo, key);
+  if (t.sprung && step == 0) {
+    const int last = std::min(t.schritte, kStunden + 1) - 1;
+    for (int k = 0;; ++k) {
+      if (step != k)
+        r.FailAt(lineNo, 1, key,
+                 "Schritt / step " + std::to_string(step) + ", erwartet / expected " + std::to_string(k));
+      if (k >= 1) take(k, cells, lineNo);
+      cells = r.Cells(need, key, lineNo);
+      step = r.Step(cells[0], lineNo, key);
+      if (k == last) break;
+    }
+    if (step != last && step != last + 1)
+      r.FailAt(lineNo, 1, key,
+               "Schritt / step " + std::to_string(step) + ", erwartet / expected " + std::to_string(last));
+    return last;
+  }
   if (step == 0 || step == kStunden) {
     cells = r.Cells(need, key, lineNo);
     step = r.Step(cells[0], lineNo, key);
@@ -402,12 +427,20 @@ void ReadHourRows(Reader& r, size_t need, const std::string& key, Take take) {
     cells = r.Cells(need, key, lineNo);
     step = r.Step(cells[0], lineNo, key);
   }
+  return kStunden;
 }
 
 // Stored rows of a system simulation: the weather and plant series of a
 // previous run, taken before the rest of the header is read.
-void ReadSystemRows(Reader& r) {
+void ReadSystemRows(Reader& r, int stepsPerYear) {
   const int resume = r.counter;
+  // Whether the rows are a step response's is told further down the header.
+  StoredTable table{false, stepsPerYear};
+  if (r.version >= 3) {
+    r.SkipTo(212, "Sprungantwort");
+    r.Next("Sprungantwort");
+    table.sprung = BoolField(r.line);
+  }
   if (r.version >= 3) r.SkipTo(337, "DirektkuehlungWP");
   if (r.version >= 9) {
     r.Next("DirektkuehlungWP");
@@ -421,7 +454,7 @@ void ReadSystemRows(Reader& r) {
   if (DirektkuehlungWP) need = 15;
   const HourlyRanges& b = HourlyValueRanges();
   std::vector<double> m(8761), ta(8761), rh(8761), gk(8761), lp(8761), qmax(8761), mwp(8761), qwp(8761);
-  ReadHourRows(r, need, "Stundenwerte / hourly rows", [&](int h, const auto& c, int lineNo) {
+  const int last = ReadHourRows(r, need, "Stundenwerte / hourly rows", table, [&](int h, const auto& c, int lineNo) {
     m[h] = r.Cell(c, 2, lineNo, "M", b.massenstrom);
     ta[h] = r.Cell(c, 6, lineNo, "Ta", b.aussentemperatur);
     if (full) {
@@ -435,18 +468,12 @@ void ReadSystemRows(Reader& r) {
       qwp[h] = r.Cell(c, 15, lineNo, "QWP", b.last);
     }
   });
-  if (full) {
-    SummeGlobalstrahlung = 0.0;
-    SummeAussentemperatur = 0.0;
-  }
-  for (int h = 1; h <= kStunden; ++h) {
+  for (int h = 1; h <= last; ++h) {
     MassenstromStunde[h] = m[h];
     Aussentemperatur[h] = ta[h];
     if (full) {
       Luftfeuchte[h] = rh[h];
       Globalstrahlung[h] = gk[h];
-      SummeGlobalstrahlung += gk[h];
-      SummeAussentemperatur += ta[h];
     }
     if (LFahrplan) Lueftungsprofil[h] = lp[h];
     if (MaxQ) QMaxStunde[h] = qmax[h];
@@ -455,13 +482,22 @@ void ReadSystemRows(Reader& r) {
       QWPStunde[h] = qwp[h];
     }
   }
+  if (full) {
+    SummeGlobalstrahlung = 0.0;
+    SummeAussentemperatur = 0.0;
+    for (int h = 1; h <= kStunden; ++h) {
+      SummeGlobalstrahlung += Globalstrahlung[h];
+      SummeAussentemperatur += Aussentemperatur[h];
+    }
+  }
   Reopen(r, resume);
 }
 
 // Rows of a previous run behind the header: weather and loads of a plant
 // with collectors or recooler, or the measured hourly values.
-void ReadStoredRows(Reader& r, const std::string& fileName) {
+void ReadStoredRows(Reader& r, const std::string& fileName, int stepsPerYear) {
   const int firstRow = r.counter;
+  const StoredTable table{Sprungantwort, stepsPerYear};
   if (solar || mitRueckkuehler) {
     if (fileName != GeoeffneteDatei) return;
     // A project that ends with its header stores no rows: it runs on the
@@ -470,24 +506,26 @@ void ReadStoredRows(Reader& r, const std::string& fileName) {
     Reopen(r, firstRow);
     const HourlyRanges& b = HourlyValueRanges();
     std::vector<double> m(8761), ts(8761), q(8761), ta(8761), gk(8761);
-    ReadHourRows(r, 7, "Stundenwerte / hourly rows", [&](int h, const auto& c, int lineNo) {
+    const int last = ReadHourRows(r, 7, "Stundenwerte / hourly rows", table, [&](int h, const auto& c, int lineNo) {
       m[h] = r.Cell(c, 2, lineNo, "M", b.massenstrom);
       ts[h] = r.Cell(c, 3, lineNo, "TSink", b.tSink);
       q[h] = r.Cell(c, 4, lineNo, "Q", b.last);
       ta[h] = r.Cell(c, 6, lineNo, "Ta", b.aussentemperatur);
       gk[h] = r.Cell(c, 7, lineNo, "Gk", b.globalstrahlung);
     });
-    SummeGlobalstrahlung = 0.0;
-    SummeAussentemperatur = 0.0;
-    for (int h = 1; h <= kStunden; ++h) {
+    for (int h = 1; h <= last; ++h) {
       MassenstromStunde[h] = m[h];
       TSinkStunde[h] = ts[h];
       TSinkMessungStunde[h] = ts[h];
       QLastStunde[h] = q[h];
       Aussentemperatur[h] = ta[h];
       Globalstrahlung[h] = gk[h];
-      SummeGlobalstrahlung += gk[h];
-      SummeAussentemperatur += ta[h];
+    }
+    SummeGlobalstrahlung = 0.0;
+    SummeAussentemperatur = 0.0;
+    for (int h = 1; h <= kStunden; ++h) {
+      SummeGlobalstrahlung += Globalstrahlung[h];
+      SummeAussentemperatur += Aussentemperatur[h];
     }
     Reopen(r, firstRow);
     WetterGeladen = true;
@@ -498,12 +536,12 @@ void ReadStoredRows(Reader& r, const std::string& fileName) {
     // Checked as "Messwerte einlesen" checks a measurement.
     const HourlyRanges& b = HourlyValueRanges();
     std::vector<double> m(8761), ts(8761), q(8761);
-    ReadHourRows(r, 4, "Messwerte / measured rows", [&](int h, const auto& c, int lineNo) {
+    const int last = ReadHourRows(r, 4, "Messwerte / measured rows", table, [&](int h, const auto& c, int lineNo) {
       m[h] = r.Cell(c, 2, lineNo, "M", b.messMassenstrom);
       ts[h] = r.Cell(c, 3, lineNo, "TSink", b.messTSink);
       q[h] = r.Cell(c, 4, lineNo, "Q", b.last);
     });
-    for (int h = 1; h <= kStunden; ++h) {
+    for (int h = 1; h <= last; ++h) {
       MassenstromStunde[h] = m[h];
       TSinkStunde[h] = ts[h];
       TSinkMessungStunde[h] = ts[h];
@@ -557,7 +595,7 @@ void ReadInputFileOpen(const std::string& fileName, int& stepMinutes, int& steps
   for (int l = 6; l <= 1001 && !ended; ++l) {
     if (l == 201 && v <= 2) continue;  // a 201-line header ends with its column header here
     if (l == 202) {
-      if (Systemsimulation) ReadSystemRows(r);
+      if (Systemsimulation) ReadSystemRows(r, stepsPerYear);
       if (v <= 2) {
         EndOldHeader(r);
         ended = true;
@@ -588,7 +626,7 @@ void ReadInputFileOpen(const std::string& fileName, int& stepMinutes, int& steps
     r.Fail(r.counter, "", "Kopfzeilen passen nicht zur Version / header does not match version " + std::to_string(v));
   if (v < 19)
     for (int k = 1; k <= 10; ++k) lambdaErde_eff[k] = lambdaErde[k];
-  ReadStoredRows(r, fileName);
+  ReadStoredRows(r, fileName, stepsPerYear);
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ std::string KommandozeilenProjekt() {
   return FileCanBeOpened(erstes) ? erstes : std::string();
 }
 
+std::string KommandozeilenFehler() {
+  if (g_argumente == nullptr || g_argumente->size() < 2) return {};
+  const std::string& erstes = (*g_argumente)[1];
+  return FileCanBeOpened(erstes) ? std::string() : WhyFileCannotBeOpened(erstes);
+}
+
 int VorschauBreite(int bildBreite, int bildHoehe, int normalBreite) {
   if (bildHoehe <= kVorschauHoehe || bildHoehe <= 0) return normalBreite;
   return static_cast<int>(RoundHalfEven(static_cast<double>(kVorschauHoehe) * bildBreite / bildHoehe));

@@ -65,6 +65,9 @@ bool BegleitdateiKopieren(const std::string& von, const std::string& nach, std::
 // The project named on the command line: the first argument when it names a
 // readable file, else empty. Tests may stand in their own arguments.
 std::string KommandozeilenProjekt();
+// Why the project named on the program's command line cannot be opened
+// (empty when none is named or it opens).
+std::string KommandozeilenFehler();
 void SetKommandozeile(const std::vector<std::string>* argumente);
 
 // After the module read `datei`: the numbers of the lines it passed over

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calc/TextIO.h"
 #include "field/ScreenTween.h"
 #include "input/QEBInput_austausch.h"
 #include "input/QEBInput_dokumente.h"
@@ -18,6 +19,7 @@
 #include "input/QEBInput_project.h"
 #include "input/WP1.h"
 #include "platform/Arbeitsdateien.h"
+#include "platform/Platform.h"
 #include "input/system2.h"
 #include "results/Bericht.h"
 #include "results/Gradient.h"
@@ -131,6 +133,9 @@ void CreateApplicationWindows() {
   // "QEB project.txt": the program starts with that project open, as if
   // "Projekt laden" had been pressed.
   if (!KommandozeilenProjekt().empty()) Form3->Button6Click();
+  // A name that opens no file is not passed over in silence.
+  const std::string fehler = KommandozeilenFehler();
+  if (!fehler.empty()) Message(Win1252ToUtf8(fehler));
 }
 
 void DestroyApplicationWindows() {

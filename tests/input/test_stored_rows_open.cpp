@@ -27,6 +27,8 @@
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
+#include "widgets/Controls.h"
+#include <QRadioButton>
 
 namespace fs = std::filesystem;
 
@@ -264,6 +266,75 @@ TEST_F(StoredRowsOpen, AWeatherRowNoClimateHasIsRefusedWithLineAndColumn) {
   kopie("aussentemperatur_500", 5, "500");
   kopie("q_1e308", 3, "1e308");
   Pruefen(ui, s, vorher);
+}
+
+// A step response numbers its rows by step from 0 and closes with one more
+// row: a project saved with one opens again as the file the program wrote,
+// with its measured hours or its weather in place, and saves the same rows.
+TEST_F(StoredRowsOpen, AStepResponseOpensAsItWasSaved) {
+  {
+    for (const bool mitSolar : {false, true}) {
+      SCOPED_TRACE(mitSolar ? "solar" : "Messwerte");
+      NeuesProjektInDenFenstern();
+      Form3->ButtonNeuClick();
+      ScriptedInteraction ui;
+      if (mitSolar) {
+        f.Beispiel61->trigger();
+        BeispielFenster(6)->Button1Click();
+        ASSERT_TRUE(solar);
+      } else {
+        Tippe(f.ESondenlaenge, "137.5");
+        for (int i = 0; i < 5; ++i) ui.AnswerAsk(kNein);
+        ui.AnswerFile(Messwerte(dir + "/mess.txt"));
+        f.Messwerteeinlesen1->trigger();
+        ASSERT_TRUE(MessungAn());
+      }
+      f.ESprungantwort->button(0)->click();
+      f.DauerSprungantwort->button(0)->click();
+      f.DauerSprungantwort->button(1)->click();
+      ASSERT_TRUE(Sprungantwort);
+      const int schritte = numrows;
+      const double ta = Aussentemperatur[300];
+      const std::string name = std::string("sprung_monat") + (mitSolar ? "_solar" : "");
+      const std::string a = Speichern(ui, name + "_a.txt");
+      ASSERT_TRUE(fs::exists(a)) << ::testing::PrintToString(ui.Texts("message"));
+      ui.Clear();
+      ui.AnswerFile(a);
+      f.Oeffnen1->trigger();
+      EXPECT_TRUE(ui.Texts("message").empty()) << ::testing::PrintToString(ui.Texts("message"));
+      EXPECT_EQ(Projektdateiname, a);
+      EXPECT_TRUE(Sprungantwort);
+      EXPECT_EQ(numrows, schritte);
+      if (mitSolar) {
+        EXPECT_EQ(Aussentemperatur[300], ta);
+      } else {
+        EXPECT_DOUBLE_EQ(QLastStunde[300], 6 + 300 % 7 + 0.25);
+      }
+      const std::string b = Speichern(ui, name + "_b.txt");
+      ASSERT_TRUE(fs::exists(b));
+      EXPECT_EQ(Unterschiede(a, b), 0);
+      std::cout << "[" << name << "] " << schritte << " steps, " << Unterschiede(a, b) << " differing lines\n";
+      // Cut before its closing row, or a row lost, it is refused.
+      std::vector<std::string> z = Zeilen(b);
+      const size_t zeilen = z.size();
+      z.pop_back();
+      Schreiben(dir + "/" + name + "_ohne_schluss.txt", z);
+      z = Zeilen(b);
+      z.erase(z.begin() + static_cast<long>(Stunde(z, 300)));
+      Schreiben(dir + "/" + name + "_ohne_300.txt", z);
+      for (const auto& [kopie, zeile] : {std::pair{name + "_ohne_schluss.txt", zeilen},
+                                         std::pair{name + "_ohne_300.txt", Stunde(Zeilen(b), 300) + 1}}) {
+        ui.Clear();
+        ui.AnswerFile(dir + "/" + kopie);
+        f.Oeffnen1->trigger();
+        const auto texte = ui.Texts("message");
+        ASSERT_EQ(texte.size(), 1u) << kopie;
+        EXPECT_NE(texte[0].find("line " + std::to_string(zeile)), std::string::npos) << texte[0];
+        EXPECT_EQ(Projektdateiname, b);
+      }
+    }
+  }
+  SetMessung(false);
 }
 
 }  // namespace
