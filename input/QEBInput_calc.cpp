@@ -132,6 +132,8 @@ void TForm1::Schreiben(const std::string& fileName) {
 
 bool TForm1::Rechnen() {
   const bool laengeAlt = Laenge_berechnen;
+  // Each step overwrites the extraction power entered with its own.
+  const double qSource = QSource;
   const bool bemessen = LaengeBemessen();
   const bool imFeld = FeldBemessen();
   int i = 0;
@@ -239,6 +241,7 @@ bool TForm1::Rechnen() {
     Message(SizingOhneZielText(ohneZiel, laengeText));
   }
   Laenge_berechnen = laengeAlt;
+  QSource = qSource;
   pb2->hide();
   Fortschritt(*this, "ProgressBar1")->hide();
   return ok;

@@ -621,6 +621,10 @@ bool TForm4::Start() {
   std::fill(std::begin(TSinkMinJahr), std::end(TSinkMinJahr), 0.0);
   std::fill(std::begin(TSinkMaxJahr), std::end(TSinkMaxJahr), 0.0);
   const bool laengeAlt = Laenge_berechnen;
+  // The extraction power is an input (the power of a step response or of a
+  // simulated test) that each step overwrites with its own: the project keeps
+  // the one entered.
+  const double qSource = QSource;
   const bool bemessen = LaengeBemessen();
   const bool feld = FeldBemessen();
   int i = 0;
@@ -723,6 +727,7 @@ bool TForm4::Start() {
   // of the pass it stopped in, or of an earlier calculation, would read as
   // the project's.
   if (fehler || Abbruch) LeereAchsen();
+  QSource = qSource;
   return LetztesLaufergebnis == Laufergebnis::Fertig;
 }
 

@@ -144,6 +144,19 @@ TEST_F(TRTRoad, BerechnungRunsTheTestAtTheLengthEntered) {
   EXPECT_EQ(f.EQSource->text(), QStringLiteral("-6.00"));
 }
 
+// With the recovery simulated ("TRT ohne Nachlauf" Nein) the run's last
+// hours have no power: the extraction power entered stays all the same.
+TEST_F(TRTRoad, BerechnungWithTheRecoveryKeepsTheExtractionPower) {
+  AuswertenUndGroessenVerlangen();
+  f.ETRT4->button(1)->click();  // "nein"
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(kNein);
+  f.Button14->click();
+  EXPECT_EQ(Gefragt(ui), std::vector<std::string>{});
+  EXPECT_NEAR(TRTQSource[100], 0.0, 1e-9);
+  EXPECT_EQ(f.EQSource->text(), QStringLiteral("-6.00"));
+}
+
 // The graph window's own "Berechnung" is the same simulated test.
 TEST_F(TRTRoad, TheGraphWindowsBerechnungRunsTheTestAtTheLengthEntered) {
   AuswertenUndGroessenVerlangen();
