@@ -132,15 +132,19 @@ void TForm1::Schreiben(const std::string& fileName) {
 
 bool TForm1::Rechnen() {
   const bool laengeAlt = Laenge_berechnen;
+  // Each step overwrites the extraction power entered with its own.
+  const double qSource = QSource;
+  const bool bemessen = LaengeBemessen();
+  const bool imFeld = FeldBemessen();
   int i = 0;
-  if (Laenge_im_Feld) SondeNr = 0;
+  if (imFeld) SondeNr = 0;
   std::fill(std::begin(Sondenbelastung), std::end(Sondenbelastung), 0.0);
   // Neighbour boreholes only influence the ground: the load is shared by the plant's own.
   int anlagensonden = 0;
   for (int k = 1; k <= std::min(Zaehler, 600); ++k)
     if (!Nachbarsonde[k]) ++anlagensonden;
   QProgressBar* pb2 = Fortschritt(*this, "ProgressBar2");
-  const bool feld = Laenge_im_Feld && Sondengrafik;
+  const bool feld = imFeld && Sondengrafik;
   pb2->setRange(0, feld ? std::clamp(Zaehler, 0, 600) + 1 : 1);
   pb2->setValue(0);
   pb2->show();
@@ -175,7 +179,7 @@ bool TForm1::Rechnen() {
     ++i;
     // Every borehole is sized from the length the user asked for.
     Laenge_berechnen = laengeAlt;
-    if (Laenge_im_Feld) SondeNr = (Sondengrafik && i <= Zaehler && i <= 600) ? SondeNr + 1 : 0;
+    if (imFeld) SondeNr = (Sondengrafik && i <= Zaehler && i <= 600) ? SondeNr + 1 : 0;
     ESondeNr->setText(IntText(SondeNr));
     pb2->setValue(std::min(pb2->maximum(), pb2->value() + 1));
     const bool nachbar = SondeNr > 0 && SondeNr <= 600 && Nachbarsonde[SondeNr];
@@ -187,7 +191,7 @@ bool TForm1::Rechnen() {
         ok = lauf();
         if (!ok) break;
         tGerechnet = TSinkMin;
-        if (Laenge_berechnen) {
+        if (bemessen && Laenge_berechnen) {
           const double d = TSinkMin - MinSondentemp;
           // The graph window's sizing tolerance: a length it found meets the
           // limit here too, and a save keeps it.
@@ -202,9 +206,9 @@ bool TForm1::Rechnen() {
         }
         ++durchgang;
         ESondenlaenge->setText(FixedText(Sondenlaenge, 1));
-      } while (Laenge_berechnen && durchgang <= 22);
+      } while (bemessen && Laenge_berechnen && durchgang <= 22);
       if (!ok) break;
-      if (Laenge_berechnen) {
+      if (bemessen && Laenge_berechnen) {
         // The limit was not met: the project keeps the length entered, and
         // the file this calculation writes is a run of that length, not of
         // the last one the sizing tried.
@@ -216,7 +220,7 @@ bool TForm1::Rechnen() {
         if (!ok) break;
       }
     }
-    if (Laenge_im_Feld) {
+    if (imFeld) {
       const int idx = SondeNr == 0 ? 0 : i;
       SondenlaengeJeSonde[idx] = Sondenlaenge;
       Sondenbelastung[idx] = anlagensonden > 0 && Sondenlaenge > 0.0
@@ -224,7 +228,7 @@ bool TForm1::Rechnen() {
                                  : 0.0;
       if (nachbar) Sondenbelastung[idx] = 0.0;
     }
-  } while (Laenge_im_Feld && Sondengrafik && i <= Zaehler && i <= 600);
+  } while (imFeld && Sondengrafik && i <= Zaehler && i <= 600);
 
   if ((Abbruch || !ok) && laengeAlt) eingabe.Zurueck();
   if (!ok) {
@@ -237,6 +241,7 @@ bool TForm1::Rechnen() {
     Message(SizingOhneZielText(ohneZiel, laengeText));
   }
   Laenge_berechnen = laengeAlt;
+  QSource = qSource;
   pb2->hide();
   Fortschritt(*this, "ProgressBar1")->hide();
   return ok;
@@ -254,7 +259,7 @@ bool TForm1::StartGrafik() {
   Laenge_im_Feld = C(ELaenge_im_Feld);
 
   // A field sized borehole by borehole is calculated by saving it.
-  if (Laenge_im_Feld && Zaehler >= 2) {
+  if (FeldBemessen() && Zaehler >= 2) {
     const bool ok = ToolButtonSpeichernClick();
     if (system_2 != nullptr) system_2->close();
     ESondenlaenge->setText(FixedText(Sondenlaenge, 1));
@@ -355,7 +360,7 @@ bool TForm1::Button14Click() {
   bool ok = true;
   if (!Laenge_berechnen && !Laenge_im_Feld && !Lasteinlesen && !Sprungantwort && !TRTModus) {
     ok = vorlauf();
-  } else if (Laenge_berechnen || Laenge_im_Feld) {
+  } else if (LaengeBemessen() || FeldBemessen()) {
     const bool laenge = Laenge_berechnen;
     const bool imFeld = Laenge_im_Feld;
     ELaenge_berechnen->setItemIndex(1);
@@ -451,7 +456,7 @@ void TForm1::Button10Click() {
   Laenge_berechnen = C(ELaenge_berechnen);
   MinSondentemp = ValReal(EMinSondentemp->text(), Fehlercode);
   Laenge_im_Feld = C(ELaenge_im_Feld);
-  if (Laenge_im_Feld && Zaehler >= 2) {
+  if (FeldBemessen() && Zaehler >= 2) {
     ToolButtonSpeichernClick();
     if (system_2 != nullptr) system_2->close();
     ESondenlaenge->setText(FixedText(Sondenlaenge, 1));

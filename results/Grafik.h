@@ -165,6 +165,13 @@ class LaufEingaben {
   std::string inputfile_;
 };
 
+// Whether this calculation sizes the probe length, and the field borehole by
+// borehole. A project in response-test mode simulates the test it was
+// evaluated from, at the probe that was tested: it sizes nothing, and the
+// sizing switches stay as the engineer set them for the project's design.
+bool LaengeBemessen();
+bool FeldBemessen();
+
 // The probe length as the engineer entered it, with the g-function spacing
 // that belongs to it (a layout's spacing follows the lengths a sizing
 // tries): a sizing that is stopped, refused or misses its limit puts both

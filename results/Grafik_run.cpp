@@ -304,7 +304,7 @@ void RunSimulationLoop(int& stunde, int schritteProStunde, const LaufArt& art) {
     if (art.fortschritt) art.fortschritt(s);
     // 10. Month drawings.
     const int* punkt = std::lower_bound(punkte + 1, punkte + 13, s);
-    if (!art.still && !Laenge_berechnen && Form4 != nullptr && punkt != punkte + 13 && *punkt == s) {
+    if (!art.still && !LaengeBemessen() && Form4 != nullptr && punkt != punkte + 13 && *punkt == s) {
       const bool sparsam = SparsamZeichnen && Jahr != 1 && Jahr != LastYear;
       const int mon = static_cast<int>(punkt - punkte);
       if (Hauptlauf && (!sparsam || mon == 2 || mon == 7)) {
@@ -386,6 +386,9 @@ void EingegebeneLaenge::Zurueck() const {
 }
 
 // ---- re-reading the project before a pass ----
+
+bool LaengeBemessen() { return Laenge_berechnen && !TRTModus; }
+bool FeldBemessen() { return Laenge_im_Feld && !TRTModus; }
 
 bool EingabedateiFehlt() { return Systemsimulation && !Lasteinlesen && !FileCanBeOpened(Inputfile); }
 
@@ -618,8 +621,14 @@ bool TForm4::Start() {
   std::fill(std::begin(TSinkMinJahr), std::end(TSinkMinJahr), 0.0);
   std::fill(std::begin(TSinkMaxJahr), std::end(TSinkMaxJahr), 0.0);
   const bool laengeAlt = Laenge_berechnen;
+  // The extraction power is an input (the power of a step response or of a
+  // simulated test) that each step overwrites with its own: the project keeps
+  // the one entered.
+  const double qSource = QSource;
+  const bool bemessen = LaengeBemessen();
+  const bool feld = FeldBemessen();
   int i = 0;
-  if (Laenge_im_Feld) SondeNr = 0;
+  if (feld) SondeNr = 0;
   for (int k = 0; k <= 450; ++k) Sondenbelastung[k] = 0.0;
   LetztesLaufergebnis = Laufergebnis::Fertig;
   SizingNichtKonvergiert = false;
@@ -654,7 +663,7 @@ bool TForm4::Start() {
     ++i;
     // Every borehole is sized from the length the user asked for.
     Laenge_berechnen = laengeAlt;
-    if (Laenge_im_Feld) SondeNr = (Sondengrafik && i <= Zaehler && i <= 600) ? SondeNr + 1 : 0;
+    if (feld) SondeNr = (Sondengrafik && i <= Zaehler && i <= 600) ? SondeNr + 1 : 0;
     Form1->ESondeNr->setText(IntText(SondeNr));
     double gerechnet = Sondenlaenge, tGerechnet = TSinkMin;
     bool amRand = false;
@@ -666,7 +675,7 @@ bool TForm4::Start() {
       }
       if (Abbruch) break;
       tGerechnet = TSinkMin;
-      if (Laenge_berechnen) {
+      if (bemessen && Laenge_berechnen) {
         const double d = TSinkMin - MinSondentemp;
         if (std::fabs(d) < 0.05) {
           Laenge_berechnen = false;
@@ -679,9 +688,9 @@ bool TForm4::Start() {
       }
       ++durchgang;
       Form1->ESondenlaenge->setText(QString::fromStdString(FormatFixed(Sondenlaenge, 0, 1)));
-    } while (Laenge_berechnen && durchgang <= 20);
+    } while (bemessen && Laenge_berechnen && durchgang <= 20);
     if (fehler || Abbruch) break;
-    if (Laenge_berechnen) {
+    if (bemessen && Laenge_berechnen) {
       // The limit was not met: the project keeps the length entered, and
       // what the windows show is a run of that length, not of the last one
       // the sizing tried.
@@ -695,12 +704,12 @@ bool TForm4::Start() {
       }
       if (Abbruch) break;
     }
-    if (Laenge_im_Feld) {
+    if (feld) {
       const int idx = SondeNr == 0 ? 0 : i;
       SondenlaengeJeSonde[idx] = Sondenlaenge;
       if (Zaehler > 0 && Sondenlaenge > 0.0) Sondenbelastung[idx] = Auslegungsentzug * 1000.0 / Sondenlaenge / Zaehler;
     }
-  } while (Laenge_im_Feld && Sondengrafik && i <= Zaehler && i <= 600);
+  } while (feld && Sondengrafik && i <= Zaehler && i <= 600);
 
   if ((Abbruch || fehler) && laengeAlt) eingabe.Zurueck();
   // A refused or stopped calculation leaves the project as it was.
@@ -718,6 +727,7 @@ bool TForm4::Start() {
   // of the pass it stopped in, or of an earlier calculation, would read as
   // the project's.
   if (fehler || Abbruch) LeereAchsen();
+  QSource = qSource;
   return LetztesLaufergebnis == Laufergebnis::Fertig;
 }
 
