@@ -95,10 +95,11 @@ void Statistics() {
   }
 }
 
-// The cooling hours that free cooling serves. In the alternating mode the
-// second field's cooling is the chiller's: its loads carry the condenser heat
-// and go into the ground as given.
-bool FreeCoolingHours() { return Freecooling && !(Aufteilung && ZweitesFeld); }
+// The cooling hours that free cooling serves: every cooling hour of a power
+// run, in the alternating mode those of either field. The second field's
+// loads then carry the building's cooling itself, the first field's the
+// free-cooling loads typed for it.
+bool FreeCoolingHours() { return Freecooling; }
 
 void NextLoad() {
   if (readfile || MessungAn()) {
@@ -115,7 +116,8 @@ void NextLoad() {
     if (ZweitesFeld) {
       QSource = HourValue(QStundeFeld2, z);
       Massenstrom = HourValue(MassenstromStunde2, z);
-      TSink = TSinkVorgabe2;
+      // Cooling freely, its brine never goes down colder than it comes back.
+      TSink = Freecooling ? std::max(TSource, TSinkVorgabe2) : TSinkVorgabe2;
     } else {
       QSource = HourValue(QStundeFeld1, z);
       Massenstrom = HourValue(MassenstromFeld1, z);

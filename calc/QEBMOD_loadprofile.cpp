@@ -37,9 +37,10 @@ double Verdampferanteil(double cop) { return cop != 0.0 ? (cop - 1.0) / cop : 0.
 double Kondensatoranteil(double eer) { return eer != 0.0 ? (eer + 1.0) / eer : 0.0; }
 // Ground side of the building's cooling: with free cooling the boreholes take
 // the building's heat itself, and a chiller that helps out adds its
-// compressor work in the run, hour by hour. The alternating mode keeps the
-// chiller on its second field and the free cooling in its own loads.
-double SondenanteilKuehlung(double eer) { return Freecooling && !Aufteilung ? 1.0 : Kondensatoranteil(eer); }
+// compressor work in the run, hour by hour. So it is on either field of the
+// alternating mode: the second carries the building's cooling, the first the
+// free-cooling loads typed for it.
+double SondenanteilKuehlung(double eer) { return Freecooling ? 1.0 : Kondensatoranteil(eer); }
 
 // Brine flow that carries `q` kW across the evaporator spread.
 double FlowFor(double q) {

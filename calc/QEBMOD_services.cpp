@@ -14,7 +14,7 @@ double SpecificExtractionEnergy() {
   // Heat put into the ground while cooling counts against the extraction:
   // free cooling gives it the building's heat itself, as the load profile
   // does; a chiller adds its compressor work.
-  if (Freecooling && !Aufteilung)
+  if (Freecooling)
     e = -(Jahreskuehllast + Kuehlbandlast);
   else if (EER_Kuehllast > 0.0)
     e = -(Jahreskuehllast + Kuehlbandlast) / EER_Kuehllast * (EER_Kuehllast + 1.0);

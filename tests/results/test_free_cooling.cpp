@@ -114,6 +114,20 @@ TEST_F(FreeCoolingOffice, TheAlternatingModeTakesOutOnlyTheHeatingsHeat) {
   EXPECT_LE(Eintrag(), 2.0 * JahresFreecooling + 1.0);
 }
 
+TEST_F(FreeCoolingOffice, TheAlternatingModesCoolingFieldCoolsFreely) {
+  f.EAufteilung->button(0)->click();
+  f.EFreecooling2->button(0)->click();
+  // Field 1 chosen: the last of 25 years is an odd one, the field that takes
+  // the building's cooling. The alternating mode puts all of it on each
+  // field in its years, twice what it would bring the whole field.
+  Rechnen();
+  const double verlangt = 2.0 * kKuehlung;
+  // Free cooling gives the ground the building's heat, no condenser heat.
+  EXPECT_LE(Eintrag(), verlangt);
+  // The share shown is the one the ground covered.
+  EXPECT_NEAR(Zahl(Resultat->EDeckungsbeitrag), 100.0 * Eintrag() / verlangt, 2.0);
+}
+
 TEST_F(FreeCoolingOffice, CollectorsLeaveTheBuildingsCoolingAsChosen) {
   f.EFreecooling2->button(1)->click();
   f.ESolar->button(0)->click();
