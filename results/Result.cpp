@@ -67,6 +67,27 @@ void Zahl(QLineEdit* e, double v, int dezimalen) {
 }
 void Ganz(QLineEdit* e, long long v) { e->setText(IntText(v)); }
 
+// The cooling a chiller gives the building in the year simulated when no free
+// cooling runs: the profile's cooling hours put its condenser heat, cooling ×
+// (EER + 1) / EER, into the ground, so the cooling is that heat × EER /
+// (EER + 1), at the full-load EER on the full-load cooling days of August.
+// The first field of the alternating mode takes only the free-cooling loads,
+// and loads not built from the building's energies name no chiller.
+double KaelteOhneFreecooling() {
+  if (Systemsimulation || Freecooling || !Lastprofil2 || Lasteinlesen) return 0.0;
+  if (Aufteilung && !ZweitesFeld) return 0.0;
+  const int tage = std::clamp(TageVollastKuehlung, 0, 31);
+  const int vollVon = FirstHourOfMonth(9) - tage * 24;
+  double kaelte = 0.0;
+  for (int h = 1; h <= kStunden; ++h) {
+    const double q = QStundeFeld2[h];
+    if (!(q < 0.0)) continue;
+    const double eer = h >= vollVon && h < FirstHourOfMonth(9) ? EER_Vollast : EER_Kuehllast;
+    if (eer > 0.0) kaelte += -q * eer / (eer + 1.0) * Zeitschritt / 60.0;
+  }
+  return kaelte;
+}
+
 }  // namespace
 
 void SetBerechnung(Berechnungsfunktion f) { g_berechnung = f; }
@@ -110,9 +131,12 @@ void LaufergebnisseUebernehmen() {
   // Sums the module keeps over the whole run.
   SummeQZusatz = SummeZusatzwaerme;
   SummeQHilf = SummeKesselwaerme;
-  // The ventilation plant's chiller, or the one that takes the free-cooling
-  // hours the boreholes cannot carry: its cooling, an amount.
-  EnergieKaeltemaschine = Systemsimulation ? QKaeltemaschineSumme : 0.0 - QKaeltemaschineJahr;
+  // The ventilation plant's chiller, the one that takes the free-cooling
+  // hours the boreholes cannot carry, or the one that cools the building
+  // without free cooling: its cooling, an amount.
+  EnergieKaeltemaschine = Systemsimulation ? QKaeltemaschineSumme
+                          : Freecooling    ? 0.0 - QKaeltemaschineJahr
+                                           : KaelteOhneFreecooling();
   EnergieWRG = QWRGSumme;
   StundenUeberSoll = StundenUeberTZulSoll;
   QTABS = KreisEnergieSumme;

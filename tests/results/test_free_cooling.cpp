@@ -128,6 +128,16 @@ TEST_F(FreeCoolingOffice, TheAlternatingModesCoolingFieldCoolsFreely) {
   EXPECT_NEAR(Zahl(Resultat->EDeckungsbeitrag), 100.0 * Eintrag() / verlangt, 2.0);
 }
 
+TEST_F(FreeCoolingOffice, WithoutFreeCoolingTheChillerCoolsTheBuilding) {
+  f.EFreecooling2->button(1)->click();
+  Rechnen();
+  // All of the building's cooling comes from the chiller, which puts it
+  // into the ground with its compressor work: 1 + 1/3 per kWh at EER 3.
+  const double kaelte = Zahl(Resultat->EEnergieKaeltemaschine);
+  EXPECT_NEAR(kaelte, kKuehlung, 0.03 * kKuehlung);
+  EXPECT_NEAR(Eintrag(), kaelte * 4.0 / 3.0, 0.005 * Eintrag());
+}
+
 TEST_F(FreeCoolingOffice, CollectorsLeaveTheBuildingsCoolingAsChosen) {
   f.EFreecooling2->button(1)->click();
   f.ESolar->button(0)->click();
