@@ -24,6 +24,15 @@ double HoehVorher = 553.1;
 
 namespace {
 
+// The probe return temperature's edit shows the collectors' or exchanger's
+// return limit while either is part of the plant; with both gone it shows
+// the engineer's return temperature again, the one the run takes.
+void RuecklaufOhneAnlageZeigen(TForm1& f) {
+  if (solar || mitRueckkuehler) return;
+  const QSignalBlocker b(f.ETSink2);
+  f.ETSink2->setText(FixedText(TSink, 2));
+}
+
 // The results window names the collector orientation only while it is the engineer's.
 void ErgebnisOrientierungZeigen(bool shown) {
   if (Resultat == nullptr) return;
@@ -96,6 +105,7 @@ void TForm1::Rckkhler1Click() {
 void TForm1::AussenluftTauscheraus1Click() {
   ERueckkuehler->setItemIndex(1);
   mitRueckkuehler = false;
+  RuecklaufOhneAnlageZeigen(*this);
   ZeigeAlle(Tauschereingaben(*this), false);
   Sichtbar({EHoeh, Label388, Label389}, false);
   ZeigeAlle(Kollektoreingaben(*this), true);
@@ -135,11 +145,19 @@ void TForm1::WetterdatenClick() {
 
 void TForm1::ESolarClick() {
   solar = ESolar->itemIndex() == 0;
-  if (Anzeigend() || !solar) return;
+  if (Anzeigend()) return;
+  if (!solar) {
+    RuecklaufOhneAnlageZeigen(*this);
+    return;
+  }
   // The building's cooling stays as the engineer chose it: collectors add
   // their heat to the ground beside it, whether a chiller or free cooling
   // cools the building.
-  Zeige(ETSink2, MaxSondenruecklauf, 2);
+  {
+    // Shown there, the limit is no return temperature typed by the engineer.
+    const QSignalBlocker b(ETSink2);
+    Zeige(ETSink2, MaxSondenruecklauf, 2);
+  }
   Freecooling1->setVisible(true);
   Leistung = true;
   ELeistung->setItemIndex(0);
@@ -148,7 +166,11 @@ void TForm1::ESolarClick() {
 void TForm1::ERueckkuehlerClick() {
   mitRueckkuehler = ERueckkuehler->itemIndex() == 0;
   Rueckkuehler1 = mitRueckkuehler ? 1.0 : 0.0;
-  if (Anzeigend() || !mitRueckkuehler) return;
+  if (Anzeigend()) return;
+  if (!mitRueckkuehler) {
+    RuecklaufOhneAnlageZeigen(*this);
+    return;
+  }
   Rckkhler1Click();
   Leistung = true;
   ELeistung->setItemIndex(0);
