@@ -377,8 +377,10 @@ Durchgang FitAb(const Ergebnis& x, int n, int f, double pmax) {
 std::vector<std::string> StromHinweise(const Ergebnis& x) {
   std::vector<std::string> h;
   for (const Stromausfall& a : x.ausfaelle) {
-    std::string t = "Stromausfall / power cut, Zeile / line " + std::to_string(x.Zeile(a.von)) + " .. " +
-                    std::to_string(x.Zeile(a.bis)) + " (" + Datum(x, a.von) + ", " + Stunden1(a.ein - a.aus) + "): ";
+    // A cut seen in one record is named by that record's line alone.
+    std::string t = "Stromausfall / power cut, Zeile / line " + std::to_string(x.Zeile(a.von)) +
+                    (a.bis > a.von ? " .. " + std::to_string(x.Zeile(a.bis)) : std::string()) + " (" +
+                    Datum(x, a.von) + ", " + Stunden1(a.ein - a.aus) + "): ";
     if (a.erholt > 0)
       t += "Auswertung l\xC3\xA4uft weiter / evaluation continues, Zeile / line " + std::to_string(x.Zeile(a.von)) +
            " .. " + std::to_string(x.Zeile(a.erholt - 1)) + " ausgelassen / left out";
@@ -512,6 +514,11 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
           e = l;
           break;
         }
+      // Heating that comes back for two records or more after a stop no
+      // longer than the heating before it was cut, too short before the
+      // end to go on with: the user learns that the test ends at the cut,
+      // not that the heating simply ended.
+      if (j < anzahl && k - j - 1 >= 2 && dauer > 0.0 && dauer <= a.aus) x.ausfaelle.push_back(a);
       break;
     }
     const double erholung = std::max(kErholungMin, kErholungFaktor * dauer);

@@ -1388,3 +1388,47 @@ TEST_F(TRTStoerung, ACleanNoisyFileSaysNothing) {
 }
 }  // namespace
 }  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// 0 W in one record (10 minutes) at hour 36: the cut is named by that
+// record's line alone, in every layout, and the conductivity stands.
+TEST_F(TRTStoerung, APowerCutOfOneRecordNamesItsLine) {
+  Projektdateiname.clear();
+  const auto r = MitStromausfall(36.0, 36.0 + 10.0 / 60.0);
+  for (const TestLayout& l : kLayouts) {
+    SCOPED_TRACE(l.name);
+    const auto texte = Ueber(Name(l), l.text(r));
+    ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+    // Record 218 (index 217) has no power.
+    EXPECT_NE(texte[0].find("Stromausfall / power cut, Zeile / line " + std::to_string(l.zeile(217)) + " ("),
+              std::string::npos)
+        << texte[0];
+    EXPECT_EQ(texte[0].find("Sensorfehler"), std::string::npos) << texte[0];
+    EXPECT_NEAR(TRTLambda, 2.50, 0.05);
+  }
+}
+
+// The heating cut at hour 70 for an hour and back for the last hour: too
+// little heating follows to go on, but the user learns that the test ends
+// at a cut, with its lines, not that the heating simply ended.
+TEST_F(TRTStoerung, ACutShortlyBeforeTheEndOfTheHeatingIsNamed) {
+  Projektdateiname.clear();
+  const auto r = MitStromausfall(70.0, 71.0);
+  for (const TestLayout& l : kLayouts) {
+    SCOPED_TRACE(l.name);
+    const auto texte = Ueber(Name(l), l.text(r));
+    ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+    // Records 422 .. 427 (indices 421 .. 426) have no power.
+    EXPECT_NE(texte[0].find("Stromausfall / power cut, Zeile / line " + std::to_string(l.zeile(421)) + " .. " +
+                            std::to_string(l.zeile(426)) + " ("),
+              std::string::npos)
+        << texte[0];
+    EXPECT_NE(texte[0].find("evaluation ends there"), std::string::npos) << texte[0];
+    EXPECT_NEAR(TRTLambda, 2.50, 0.05);
+  }
+}
+
+}  // namespace
+}  // namespace qeb
