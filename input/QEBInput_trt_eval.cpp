@@ -377,8 +377,10 @@ Durchgang FitAb(const Ergebnis& x, int n, int f, double pmax) {
 std::vector<std::string> StromHinweise(const Ergebnis& x) {
   std::vector<std::string> h;
   for (const Stromausfall& a : x.ausfaelle) {
-    std::string t = "Stromausfall / power cut, Zeile / line " + std::to_string(x.Zeile(a.von)) + " .. " +
-                    std::to_string(x.Zeile(a.bis)) + " (" + Datum(x, a.von) + ", " + Stunden1(a.ein - a.aus) + "): ";
+    // A cut seen in one record is named by that record's line alone.
+    std::string t = "Stromausfall / power cut, Zeile / line " + std::to_string(x.Zeile(a.von)) +
+                    (a.bis > a.von ? " .. " + std::to_string(x.Zeile(a.bis)) : std::string()) + " (" +
+                    Datum(x, a.von) + ", " + Stunden1(a.ein - a.aus) + "): ";
     if (a.erholt > 0)
       t += "Auswertung l\xC3\xA4uft weiter / evaluation continues, Zeile / line " + std::to_string(x.Zeile(a.von)) +
            " .. " + std::to_string(x.Zeile(a.erholt - 1)) + " ausgelassen / left out";
@@ -512,6 +514,11 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
           e = l;
           break;
         }
+      // Heating that comes back for two records or more after a stop no
+      // longer than the heating before it was cut, too short before the
+      // end to go on with: the user learns that the test ends at the cut,
+      // not that the heating simply ended.
+      if (j < anzahl && k - j - 1 >= 2 && dauer > 0.0 && dauer <= a.aus) x.ausfaelle.push_back(a);
       break;
     }
     const double erholung = std::max(kErholungMin, kErholungFaktor * dauer);
@@ -549,9 +556,40 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
   x.aus.assign(anzahl + 1, false);
   double schwelle[2] = {kSchwelleMin, kSchwelleMin};
   int sensor = 0;
+  // Records kept for the sensor's rise while heated: from half an hour of
+  // heating on, outside the cuts, within the heating.
+  std::vector<int> steigend;
+  for (int i = s; i < e; ++i)
+    if (geheizt(i) && !x.strom[i] && x.Stunden(i) >= 0.5) steigend.push_back(i);
   for (const std::vector<double>* t : {&m.t1, &m.t2}) {
-    auto y = [t](int i) { return (*t)[i - 1]; };
+    auto y0 = [t](int i) { return (*t)[i - 1]; };
+    // While heated the sensor rises along ln t: in the first hours by more
+    // than a fault's bound between two records. A run is judged against
+    // that rise, or the record before a low fault rises out of its
+    // neighbours and is taken for the fault. The rise per unit of ln t is
+    // the median over records half their time apart, blind to the faults.
+    double anstieg = 0;
+    {
+      std::vector<double> raten;
+      size_t u = 0;
+      for (size_t q = 0; q < steigend.size(); ++q) {
+        const int iq = steigend[q];
+        while (u + 1 < q && x.lnfit[iq] - x.lnfit[steigend[u + 1]] >= std::log(2.0)) ++u;
+        const double dx = x.lnfit[iq] - x.lnfit[steigend[u]];
+        if (dx >= std::log(2.0) - 1e-9) raten.push_back((y0(iq) - y0(steigend[u])) / dx);
+      }
+      if (raten.size() >= 10) anstieg = Median(raten);
+      if (!std::isfinite(anstieg)) anstieg = 0;
+    }
+    // The value of record i with the rise from record a taken off.
+    int bezug = 0;
+    auto y = [&](int i) {
+      if (bezug > 0 && geheizt(bezug) && x.Stunden(bezug) > 0.0 && x.Stunden(i) > 0.0)
+        return y0(i) - anstieg * (x.lnfit[i] - x.lnfit[bezug]);
+      return y0(i);
+    };
     std::vector<double> dd;
+    bezug = 0;
     for (int i = 2; i < anzahl; ++i) {
       if (x.strom[i - 1] || x.strom[i] || x.strom[i + 1]) continue;
       const bool g = geheizt(i);
@@ -564,10 +602,19 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
     schwelle[sensor++] = theta;
     auto stetig = [&](int a, int j) { return std::fabs(x.p[j] - x.p[a]) <= 0.1 * pmax; };
     for (int i = 2; i < anzahl; ++i) {  // i: first record of the run, a the record before it
-      const int a = i - 1;
+      // A run that begins as the fit takes the records after a power cut up
+      // again is judged against the last record before the cut that is no
+      // fault itself: the rise along the fit's own ln t bridges the cut.
+      int a = i - 1;
+      if (x.strom[a])
+        while (a > 1 && (x.strom[a] || x.aus[a])) --a;
       if (x.strom[a] || x.strom[i] || !stetig(a, i)) continue;
+      bezug = a;
       const double th = x.Stunden(a) >= 0.0 && x.Stunden(a) < 1.0 ? std::max(kSchwelleAnfang, theta) : theta;
       const double vz = y(i) > y(a) ? 1.0 : -1.0;
+      // A run leaves the record before it as read, too: a reading held at
+      // one value while the others rise is the fault's own, not a new start.
+      if (!(vz * (y0(i) - y0(a)) > th)) continue;
       double naechste = vz * y(i);  // the run's record nearest the level around it
       int bis = 0;
       for (int j = i; j < anzahl; ++j) {  // j: last record of the run, c the record after it
@@ -576,10 +623,15 @@ bool Auswerten(const TRTMessreihe& m, Ergebnis& x, std::string& grund) {
           naechste = std::min(naechste, vz * y(j));
         }
         if (!(naechste - vz * y(a) > th)) break;
-        const int c = j + 1;
-        if (j - i + 1 > 3 && x.zeit[c] - x.zeit[a] > kFehlerStunden + 1e-9) break;
+        if (j - i + 1 > 3 && x.zeit[j + 1] - x.zeit[i - 1] > kFehlerStunden + 1e-9) break;
+        // A run that a power cut follows is judged against the first record
+        // the fit takes after the cut.
+        int c = j + 1;
+        while (c < anzahl && x.strom[c]) ++c;
         if (x.strom[c] || !stetig(a, c)) continue;
-        if (naechste - vz * y(c) > th) {
+        // The sensor is back when the record after the run lies nearer the
+        // level before it than the run does.
+        if (naechste - vz * y(c) > th && 2.0 * vz * (y(c) - y(a)) < naechste - vz * y(a)) {
           bis = j;
           break;
         }

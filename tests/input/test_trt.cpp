@@ -1388,3 +1388,116 @@ TEST_F(TRTStoerung, ACleanNoisyFileSaysNothing) {
 }
 }  // namespace
 }  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// The message line that begins with `kopf`, to its end.
+std::string ZeileMit(const std::vector<std::string>& texte, const std::string& kopf) {
+  for (const std::string& t : texte) {
+    const size_t wo = t.find(kopf);
+    if (wo == std::string::npos) continue;
+    const size_t ende = t.find('\n', wo);
+    return t.substr(wo, ende == std::string::npos ? std::string::npos : ende - wo);
+  }
+  return "";
+}
+
+// 0 W in one record (10 minutes) at hour 36: the cut is named by that
+// record's line alone, in every layout, and the conductivity stands.
+TEST_F(TRTStoerung, APowerCutOfOneRecordNamesItsLine) {
+  Projektdateiname.clear();
+  const auto r = MitStromausfall(36.0, 36.0 + 10.0 / 60.0);
+  for (const TestLayout& l : kLayouts) {
+    SCOPED_TRACE(l.name);
+    const auto texte = Ueber(Name(l), l.text(r));
+    ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+    // Record 218 (index 217) has no power.
+    EXPECT_NE(texte[0].find("Stromausfall / power cut, Zeile / line " + std::to_string(l.zeile(217)) + " ("),
+              std::string::npos)
+        << texte[0];
+    EXPECT_EQ(texte[0].find("Sensorfehler"), std::string::npos) << texte[0];
+    EXPECT_NEAR(TRTLambda, 2.50, 0.05);
+  }
+}
+
+// The heating cut at hour 70 for an hour and back for the last hour: too
+// little heating follows to go on, but the user learns that the test ends
+// at a cut, with its lines, not that the heating simply ended.
+TEST_F(TRTStoerung, ACutShortlyBeforeTheEndOfTheHeatingIsNamed) {
+  Projektdateiname.clear();
+  const auto r = MitStromausfall(70.0, 71.0);
+  for (const TestLayout& l : kLayouts) {
+    SCOPED_TRACE(l.name);
+    const auto texte = Ueber(Name(l), l.text(r));
+    ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+    // Records 422 .. 427 (indices 421 .. 426) have no power.
+    EXPECT_NE(texte[0].find("Stromausfall / power cut, Zeile / line " + std::to_string(l.zeile(421)) + " .. " +
+                            std::to_string(l.zeile(426)) + " ("),
+              std::string::npos)
+        << texte[0];
+    EXPECT_NE(texte[0].find("evaluation ends there"), std::string::npos) << texte[0];
+    EXPECT_NEAR(TRTLambda, 2.50, 0.05);
+  }
+}
+
+// In the first hours of heating the fluid rises by more than a fault's bound
+// from one record to the next. A reading low for one record at 1.5 h, 4.9 K
+// low in both sensors for four records at 3 h and 1 K high for six records
+// at 1.5 h are named by their own lines, not by the records beside them.
+TEST_F(TRTStoerung, AFaultEarlyInTheHeatingIsNamedByItsOwnLines) {
+  Projektdateiname.clear();
+  const auto r = Synthetisch(10, 96);
+  struct Fall {
+    int von, lang;
+    double wert;  // an error value in T1, or a departure in both sensors
+  };
+  for (const Fall& fall : {Fall{9, 1, -10.0}, Fall{18, 4, -4.9}, Fall{9, 6, 1.0}}) {
+    for (const TestLayout& l : kLayouts) {
+      SCOPED_TRACE(std::string(l.name) + ", " + Zahl(fall.wert, 1) + " from record " + std::to_string(fall.von + 1));
+      auto k = r;
+      for (int i = fall.von; i < fall.von + fall.lang; ++i) {
+        if (fall.wert < -5.0) {
+          k[i].t1 = fall.wert;
+        } else {
+          k[i].t1 += fall.wert;
+          k[i].t2 += fall.wert;
+        }
+      }
+      const auto texte = Ueber(Name(l), l.text(k));
+      const std::string kopf = "records left out (sensor error), Zeile / line ";
+      EXPECT_EQ(ZeileMit(texte, kopf), kopf + Zeilen(l, fall.von, fall.von + fall.lang - 1)) << Alle(texte);
+      EXPECT_NEAR(TRTLambda, 2.50, 0.05);
+    }
+  }
+}
+
+// An error value of three records just before a cut of 20 minutes at hour
+// 36, or from the first record the fit takes again after it: the power cut
+// hides the record on one side of the fault, yet the fault comes back and is
+// named as one; the conductivity stands.
+TEST_F(TRTStoerung, AFaultBesideAPowerCutIsASensorFault) {
+  Projektdateiname.clear();
+  const auto r = MitStromausfall(36.0, 36.0 + 20.0 / 60.0);
+  for (const TestLayout& l : kLayouts) {
+    // Records 218, 219 are the cut; the fit takes records again from 232 on.
+    for (int von : {214, 231}) {
+      SCOPED_TRACE(std::string(l.name) + ", 85 C from record " + std::to_string(von + 1));
+      auto k = r;
+      for (int i = von; i < von + 3; ++i) k[i].t1 = 85.0;
+      const auto texte = Ueber(Name(l), l.text(k));
+      std::printf("      %-11s 85 C in records %d .. %d beside a cut at 36 h: lambda %.3f\n", l.name, von + 1, von + 3,
+                  TRTLambda);
+      const std::string kopf = "records left out (sensor error), Zeile / line ";
+      EXPECT_EQ(ZeileMit(texte, kopf), kopf + Zeilen(l, von, von + 2)) << Alle(texte);
+      EXPECT_NE(Alle(texte).find("power cut, Zeile / line " + std::to_string(l.zeile(217)) + " .. " +
+                                 std::to_string(l.zeile(218)) + " ("),
+                std::string::npos)
+          << Alle(texte);
+      EXPECT_EQ(Alle(texte).find("Sprung"), std::string::npos) << Alle(texte);
+      EXPECT_NEAR(TRTLambda, 2.50, 0.05);
+    }
+  }
+}
+}  // namespace
+}  // namespace qeb
