@@ -169,6 +169,15 @@ void ComputeBoreholeResistances(const ResistanceInputs& in, double& R1, double& 
     Rc = Rb - cU;
   } else if (!in.coaxial) {
     if (Rc > 0.0) Derive(Rb, Rc + cU);
+    // The internal resistance stays within four times the borehole's, as the
+    // window and the multipole method keep it, also when Rb came from Rc:
+    // a run never saves a pair that the window refuses when it opens the
+    // project. Held a little below the limit, so that the fifteen digits
+    // saved do not round above it.
+    if (Ra > 4.0 * Rb && Rb > 0.0) {
+      Ra = 0.0;
+      Derive(Ra, 4.0 * Rb * (1.0 - 1e-14));
+    }
     if (Ra > 0.0 && Rb > 0.0) {
       Derive(R1, Ra / 4.0 / dz);
     } else if (Rb > 0.0) {

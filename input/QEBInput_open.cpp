@@ -407,9 +407,16 @@ void TForm1::ToolButtonOeffnenClick() {
   SetTabVisible(Lastprofil, Lastprofil2);
   SetTabVisible(TabSheet5, !Lastprofil2);
 
-  // 9.
-  if (TRTModus && metaObject()->indexOfMethod("TRTClick()") >= 0)
+  // 9. The stored test is evaluated again for its figures and its graph;
+  // the project keeps every input it was saved with (what the evaluation
+  // proposed, and the engineer may have changed before saving: the steps,
+  // the power, the resistances, the ground), so it saves again as it was.
+  if (TRTModus && metaObject()->indexOfMethod("TRTClick()") >= 0) {
+    const ProjectCopy gespeichert;
     QMetaObject::invokeMethod(this, "TRTClick", Qt::DirectConnection);
+    gespeichert.Restore();
+    EingabenAnzeigen();
+  }
   LastprofilSeitenZeigen();
 
   // 10. Documents, temperature files and test data beside the project.

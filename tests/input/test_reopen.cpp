@@ -12,6 +12,13 @@
 #include "tests/support/files.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
+#include "tests/support/ui_typing.h"
+#include "calc/TextIO.h"
+#include "input/QEBInput_trt.h"
+#include <cmath>
+#include <fstream>
+#include <QRadioButton>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -70,6 +77,69 @@ TEST_F(Reopen, AnExampleWithDerivedResistancesSavesAgainAsItWas) {
   NeuesProjektInDenFenstern();
   Oeffnen(ui, a);
   EXPECT_EQ(f.ERa->text().toStdString(), "0.329");
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  std::string erste;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
+}
+
+std::string Messreihe() {
+  auto tm = [](double t) {
+    if (t <= 0) return 11.0;
+    if (t <= 72) return 11.0 + 1.90986 * std::log(t);
+    return 11.0 + 1.90986 * (std::log(t) - std::log(t - 72));
+  };
+  const double start = *DatumZeitLesen("28/2/2011 16:28");
+  std::string s = "T2;T1;P;a;b;c;Datum;Zeit\r\n";
+  for (int i = 0; i <= 96 * 6; ++i) {
+    const double t = i / 6.0;
+    const double p = t <= 72 ? 6.0 : 0.0;
+    const double dt = p > 0 ? -5.0 : 0.0;
+    std::string d = DatumZeitText(start + t / 24.0);
+    for (char& c : d)
+      if (c == '/') c = '.';
+    const size_t b = d.find(' ');
+    s += FormatFixed(tm(t) + dt / 2, 0, 4) + ";" + FormatFixed(tm(t) - dt / 2, 0, 4) + ";" + FormatFixed(p * 1000, 0, 1) +
+         ";0;0;0;" + d.substr(0, b) + ";" + d.substr(b + 1) + ":00\r\n";
+    s += "xx;yy\r\n";
+  }
+  return s;
+}
+std::string Messwerte(const std::string& datei) {
+  std::string s;
+  for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
+  for (int h = 1; h <= 8760; ++h) s += std::to_string(h) + "\t0.558\t4.75\t" + std::to_string(6 + h % 7) + ".25\r\n";
+  std::ofstream(datei, std::ios::binary) << s;
+  return datei;
+}
+
+// Measured values, then a response test evaluated from the menu whose
+// borehole resistance cannot be determined (the resistances of the earlier
+// run stay, no longer computed), then "TRT ohne Nachlauf" set to "nein":
+// saved, opened again (the test evaluated again) and saved again, the
+// project is the one saved, without a warning, line for line.
+TEST_F(Reopen, AResponseTestProjectWithMeasuredValuesSavesAgainAsItWas) {
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  TippeUndVerlasse(f.ESondenlaenge, "100");
+  ui.AnswerFile(Messwerte(dir + "/mess.txt"));
+  f.Messwerteeinlesen1->trigger();
+  ASSERT_TRUE(MessungAn());
+  Schreib(dir + "/test.csv", Messreihe());
+  ui.AnswerFile(dir + "/test.csv");
+  f.TRT->trigger();
+  ASSERT_TRUE(TRTAusgewertet);
+  ASSERT_EQ(f.Enumrows->text().toStdString(), "96");
+  f.ETRT4->button(1)->click();
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt";
+  ui.AnswerInput("Haus");
+  ui.AnswerInput("Variante");
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  NeuesProjektInDenFenstern();
+  ui.Clear();
+  Oeffnen(ui, a);
+  EXPECT_EQ(ui.Texts("warning"), std::vector<std::string>{});
+  EXPECT_EQ(f.Enumrows->text().toStdString(), "96");
+  EXPECT_EQ(f.ETRT4->itemIndex(), 1);
   ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
   std::string erste;
   EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
