@@ -13,6 +13,7 @@
 
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
+#include "calc/QEBMOD_road.h"
 #include "calc/QEBMOD_run.h"
 #include "calc/TextIO.h"
 #include "input/Cooling.h"
@@ -229,6 +230,14 @@ bool TForm1::Einlesen(const std::string& fileName) {
       }
       readfile = keep;
       SystemProjektGelesen = Systemsimulation;
+      // An hourly step response runs the steps the window shows, and its
+      // file holds them as the steps of its year; without it, the project
+      // runs a year of hours.
+      if (Sprungantwort && Stundensprung) {
+        numrows = SchritteProJahr;
+        gSchritteDerSprungantwort = true;
+        gSchritteOhneSprungantwort = kStunden;
+      }
       // The reader passes over the values of options that are off (the inner
       // pipe of a U-tube probe, the heat-pump figures without a heat pump);
       // the window shows them, so they come back as the file holds them.

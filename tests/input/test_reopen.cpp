@@ -145,5 +145,32 @@ TEST_F(Reopen, AResponseTestProjectWithMeasuredValuesSavesAgainAsItWas) {
   EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
 }
 
+// The step response over its first hour ("Dauer Sprungantwort: 1 h", 900
+// steps of one minute), calculated once in the window: it saves, its table
+// holds the 900 rows of that hour, and it opens and saves again as it was.
+TEST_F(Reopen, AStepResponseOfOneHourSavesAndOpensAgain) {
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  f.ESprungantwort->button(0)->click();
+  f.DauerSprungantwort->button(0)->click();
+  ASSERT_EQ(f.Enumrows->text().toStdString(), "900");
+  ASSERT_EQ(f.EZeitschritt->text().toStdString(), "1");
+  f.ELeistung->button(1)->click();
+  ASSERT_TRUE(f.Button14Click()) << ::testing::PrintToString(ui.Texts("message"));
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt";
+  ui.AnswerInput("Haus");
+  ui.AnswerInput("Variante");
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  const auto zeilen = CrlfZeilen(Lies(a));
+  ASSERT_GE(zeilen.size(), 1902u);
+  EXPECT_EQ(zeilen[1901].substr(0, 4), "900\t");
+  NeuesProjektInDenFenstern();
+  Oeffnen(ui, a);
+  EXPECT_EQ(f.Enumrows->text().toStdString(), "900");
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  std::string erste;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
+}
+
 }  // namespace
 }  // namespace qeb
