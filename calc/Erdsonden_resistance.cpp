@@ -2,6 +2,7 @@
 // multipole formulas or from entered values with a ring formula, coaxial probes
 // likewise. Entered values (> 0) win over computed ones except in the multipole
 // methods.
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -47,6 +48,25 @@ void CheckFinite(double v) {
   if (!std::isfinite(v)) {
     throw CalcError("Bohrlochwiderstand nicht berechenbar  /  borehole resistance not computable");
   }
+}
+
+// A resistance the method derives from the given ones, as the project file
+// holds it (fifteen significant digits): the run computes with the value it
+// saves. A value held on entry that agrees with it beyond anything a field
+// shows stays as it is, so a saved project that reruns on its own derived
+// values (every value then > 0) finds them unchanged and saves again the
+// same file.
+void Derive(double& held, double derived) {
+  if (!std::isfinite(derived)) {
+    held = derived;
+    return;
+  }
+  char buf[40];
+  const auto res = std::to_chars(buf, buf + sizeof buf, derived, std::chars_format::scientific, 14);
+  double saved = derived;
+  std::from_chars(buf, res.ptr, saved);
+  if (held > 0.0 && std::fabs(saved - held) <= 1e-13 * std::fabs(held)) return;
+  held = saved;
 }
 
 }  // namespace
@@ -148,23 +168,33 @@ void ComputeBoreholeResistances(const ResistanceInputs& in, double& R1, double& 
     R1 = Ra / 4.0 / dz;
     Rc = Rb - cU;
   } else if (!in.coaxial) {
-    if (Rc > 0.0) Rb = Rc + cU;
-    if (Ra > 0.0 && Rb > 0.0) {
-      R1 = Ra / 4.0 / dz;
-    } else if (Rb > 0.0) {
-      R1 = (Rb - Rd) / dz - L / dz;
-      Ra = 4.0 * R1 * dz;
-    } else if (R1 > 0.0) {
-      Ra = 4.0 * R1 * dz;
-      Rb = R1 * dz + Rd + L;
-    } else {
-      R1 = (1.0 / (8.0 * kPi * dz)) *
-           (LogOf((rb - rm1) / ri, "Bohrdurchmesser", "borehole diameter") / lf + 1.0 / (a1 * ri));
-      if (in.singleU) R1 = 2.0 * R1;
-      Ra = 4.0 * R1 * dz;
-      Rb = R1 * dz + Rd + L;
+    if (Rc > 0.0) Derive(Rb, Rc + cU);
+    // The internal resistance stays within four times the borehole's, as the
+    // window and the multipole method keep it, also when Rb came from Rc:
+    // a run never saves a pair that the window refuses when it opens the
+    // project. Held a little below the limit, so that the fifteen digits
+    // saved do not round above it.
+    if (Ra > 4.0 * Rb && Rb > 0.0) {
+      Ra = 0.0;
+      Derive(Ra, 4.0 * Rb * (1.0 - 1e-14));
     }
-    Rc = Rb - cU;
+    if (Ra > 0.0 && Rb > 0.0) {
+      Derive(R1, Ra / 4.0 / dz);
+    } else if (Rb > 0.0) {
+      Derive(R1, (Rb - Rd) / dz - L / dz);
+      Derive(Ra, 4.0 * R1 * dz);
+    } else if (R1 > 0.0) {
+      Derive(Ra, 4.0 * R1 * dz);
+      Derive(Rb, R1 * dz + Rd + L);
+    } else {
+      double r1 = (1.0 / (8.0 * kPi * dz)) *
+                  (LogOf((rb - rm1) / ri, "Bohrdurchmesser", "borehole diameter") / lf + 1.0 / (a1 * ri));
+      if (in.singleU) r1 = 2.0 * r1;
+      Derive(R1, r1);
+      Derive(Ra, 4.0 * R1 * dz);
+      Derive(Rb, R1 * dz + Rd + L);
+    }
+    Derive(Rc, Rb - cU);
   } else if (in.hellstroem) {
     RequirePositive(in.D, "Sondendurchmesser", "pipe diameter");
     RequirePositive(in.lambdaPipe, "W\xE4rmeleitf\xE4higkeit Sondenrohr", "pipe conductivity");
@@ -178,21 +208,21 @@ void ComputeBoreholeResistances(const ResistanceInputs& in, double& R1, double& 
     Rb = R1 * dz + L;
     Rc = Rb - cK;
   } else {
-    if (Rc > 0.0) Rb = Rc + cK;
+    if (Rc > 0.0) Derive(Rb, Rc + cK);
     if (Ra > 0.0 && Rb > 0.0) {
-      R1 = Rb / dz - L / dz;
+      Derive(R1, Rb / dz - L / dz);
     } else if (Rb > 0.0) {
-      Ra = CoaxialInternalResistance(in);
-      R1 = Rb / dz - L / dz;
+      Derive(Ra, CoaxialInternalResistance(in));
+      Derive(R1, Rb / dz - L / dz);
     } else if (R1 > 0.0) {
-      Ra = CoaxialInternalResistance(in);
-      Rb = R1 * dz + L;
+      Derive(Ra, CoaxialInternalResistance(in));
+      Derive(Rb, R1 * dz + L);
     } else {
-      R1 = Rd / dz + (1.0 / (2.0 * kPi * dz)) * (std::log(rm1 / ri) / lf + 1.0 / (a1 * ri));
-      Ra = CoaxialInternalResistance(in);
-      Rb = R1 * dz + L;
+      Derive(R1, Rd / dz + (1.0 / (2.0 * kPi * dz)) * (std::log(rm1 / ri) / lf + 1.0 / (a1 * ri)));
+      Derive(Ra, CoaxialInternalResistance(in));
+      Derive(Rb, R1 * dz + L);
     }
-    Rc = Rb - cK;
+    Derive(Rc, Rb - cK);
   }
   CheckFinite(R1);
   CheckFinite(Ra);

@@ -403,6 +403,11 @@ void InitCommand() {
   if (Leistung) {
     TSink = MeanFillTemperature();
     TSource = TSink;
+  } else {
+    // The brine of a run given temperatures starts in its own borehole too,
+    // never at the outlet an earlier run left: the first step's power is the
+    // project's, however often it is calculated.
+    TSource = MeanFillTemperature();
   }
   TSourceStunde[0] = TSource;
   TSinkStunde[0] = TSink;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 
 namespace qeb {
 
@@ -71,6 +72,7 @@ void SetDefaults() {
   // response-test heating time or its layer choice behind. Weather sums: 1.0
   // stands for the built-in weather year.
   ResetFileState();
+  gSchritteDerSprungantwort = false;
   TRTHeizdauer = 5760.0;
   SchichtLambdaDirekt = true;
   KollVerlustAnteil = 0.1;

@@ -3,10 +3,12 @@
 // temperature file "TEarth.qeb" and the hourly load rows read back per step.
 #pragma once
 
+#include <cstddef>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "calc/QEBMOD_state.h"
 #include "calc/TextIO.h"
@@ -57,6 +59,23 @@ extern double StaoOffsetY;
 // x_Stao and, the grid's north being up and the plan's y down, y_CH_Koord +
 // y_Ref - y_Stao; otherwise the plan coordinates x_Stao, y_Stao.
 void StaoLandeskoordinaten(double& x, double& y);
+
+// A copy of everything a project file sets (what the reader puts back when it
+// refuses a file), to put a project back as it was read.
+class ProjectCopy {
+ public:
+  ProjectCopy();
+  void Restore() const;
+
+ private:
+  struct Region {
+    void* ptr;
+    size_t at, size;
+  };
+  std::vector<Region> regions_;
+  std::vector<unsigned char> bytes_;
+  std::vector<std::pair<std::string*, std::string>> texts_;
+};
 
 // Defaults of the variables above (command -3 calls it).
 void ResetFileState();

@@ -260,7 +260,10 @@ void InitSimulation(int startYear, const double (&history)[11]) {
   const double dt = PrepareProbeModel(startYear, hist);
 
   VerlaufSchritte = subdt > 0 ? 1000 / subdt : 0;
-  for (int i = 0; i <= 1000; ++i) TSourceVerlauf[i] = 0.0;
+  // Every trace starts empty: the step table of a step response writes them
+  // row by row (its row 0 before the first step), and nothing of an earlier
+  // run may show there, so a project saved twice writes the same rows.
+  for (int i = 0; i <= kVerlaufMax; ++i) TSourceVerlauf[i] = TSinkVerlauf[i] = TMonitorVerlauf[i] = 0.0;
   ZeitVerlauf[0] = 0.0;
   for (int i = 1; i <= 1000; ++i) ZeitVerlauf[i] = (i - 1) * dt + dt / 2.0;
 

@@ -633,55 +633,61 @@ void ReadInputFileOpen(const std::string& fileName, int& stepMinutes, int& steps
 
 namespace {
 
-// Everything the reader may change, kept so that a file that fails half way
-// leaves the project in memory exactly as it was: every variable of the line
-// layout and of the dictionary, the values the reader derives, and the hourly
-// series that stored rows fill.
+// Everything the reader may change: every variable of the line layout and of
+// the dictionary, the values the reader derives, and the hourly series that
+// stored rows fill.
+template <class RawFn, class TextFn>
+void ProjectRegions(RawFn raw, TextFn text) {
+  for (const StateVar& v : StateRegistry()) {
+    const size_t n = static_cast<size_t>(v.hi) + 1;
+    switch (v.type) {
+      case VarType::Double: raw(v.ptr, n * sizeof(double)); break;
+      case VarType::Int: raw(v.ptr, n * sizeof(int)); break;
+      case VarType::Bool: raw(v.ptr, n * sizeof(bool)); break;
+      case VarType::String:
+        for (size_t i = 0; i < n; ++i) text(static_cast<std::string*>(v.ptr) + i);
+        break;
+    }
+  }
+  for (const LineSpec& s : ProjectLayout()) {
+    for (const Field& f : s.fields) {
+      switch (f.fmt) {
+        case Fmt::E: case Fmt::F1: case Fmt::F3: case Fmt::R: raw(f.ptr, sizeof(double)); break;
+        case Fmt::I: raw(f.ptr, sizeof(int)); break;
+        case Fmt::B: case Fmt::BoolNum: case Fmt::BoolInt: raw(f.ptr, sizeof(bool)); break;
+        case Fmt::T: text(static_cast<std::string*>(f.ptr)); break;
+      }
+    }
+  }
+  for (double* series : {MassenstromStunde, TSinkStunde, TSinkMessungStunde, QLastStunde, Aussentemperatur,
+                         Luftfeuchte, Globalstrahlung, Lueftungsprofil, QMaxStunde, MWPStunde, QWPStunde})
+    raw(series, kStundenArray * sizeof(double));
+  raw(R1V, sizeof R1V);
+  raw(RaV, sizeof RaV);
+  raw(RbV, sizeof RbV);
+  raw(RcV, sizeof RcV);
+  raw(lambdaErde_eff, sizeof lambdaErde_eff);
+  raw(Laufzeit, sizeof Laufzeit);
+  raw(&MessungJahre, sizeof MessungJahre);
+  raw(&MessungEinlesen, sizeof MessungEinlesen);
+  raw(&WetterGeladen, sizeof WetterGeladen);
+  raw(&Reserve18Schalter, sizeof Reserve18Schalter);
+  raw(&Reserve19Schalter, sizeof Reserve19Schalter);
+  raw(&mitRueckkuehler, sizeof mitRueckkuehler);
+  raw(&StaoOffsetX, sizeof StaoOffsetX);
+  raw(&StaoOffsetY, sizeof StaoOffsetY);
+  raw(&MessungAlt, sizeof MessungAlt);
+  text(&SpracheFile);
+}
+
+// Kept so that a file that fails half way leaves the project in memory
+// exactly as it was.
 class ReaderBackup {
  public:
   ReaderBackup() {
     raw_.clear();
     text_.clear();
-    for (const StateVar& v : StateRegistry()) {
-      const size_t n = static_cast<size_t>(v.hi) + 1;
-      switch (v.type) {
-        case VarType::Double: Raw(v.ptr, n * sizeof(double)); break;
-        case VarType::Int: Raw(v.ptr, n * sizeof(int)); break;
-        case VarType::Bool: Raw(v.ptr, n * sizeof(bool)); break;
-        case VarType::String:
-          for (size_t i = 0; i < n; ++i) Text(static_cast<std::string*>(v.ptr) + i);
-          break;
-      }
-    }
-    for (const LineSpec& s : ProjectLayout()) {
-      for (const Field& f : s.fields) {
-        switch (f.fmt) {
-          case Fmt::E: case Fmt::F1: case Fmt::F3: case Fmt::R: Raw(f.ptr, sizeof(double)); break;
-          case Fmt::I: Raw(f.ptr, sizeof(int)); break;
-          case Fmt::B: case Fmt::BoolNum: case Fmt::BoolInt: Raw(f.ptr, sizeof(bool)); break;
-          case Fmt::T: Text(static_cast<std::string*>(f.ptr)); break;
-        }
-      }
-    }
-    for (double* series : {MassenstromStunde, TSinkStunde, TSinkMessungStunde, QLastStunde, Aussentemperatur,
-                           Luftfeuchte, Globalstrahlung, Lueftungsprofil, QMaxStunde, MWPStunde, QWPStunde})
-      Raw(series, kStundenArray * sizeof(double));
-    Raw(R1V, sizeof R1V);
-    Raw(RaV, sizeof RaV);
-    Raw(RbV, sizeof RbV);
-    Raw(RcV, sizeof RcV);
-    Raw(lambdaErde_eff, sizeof lambdaErde_eff);
-    Raw(Laufzeit, sizeof Laufzeit);
-    Raw(&MessungJahre, sizeof MessungJahre);
-    Raw(&MessungEinlesen, sizeof MessungEinlesen);
-    Raw(&WetterGeladen, sizeof WetterGeladen);
-    Raw(&Reserve18Schalter, sizeof Reserve18Schalter);
-    Raw(&Reserve19Schalter, sizeof Reserve19Schalter);
-    Raw(&mitRueckkuehler, sizeof mitRueckkuehler);
-    Raw(&StaoOffsetX, sizeof StaoOffsetX);
-    Raw(&StaoOffsetY, sizeof StaoOffsetY);
-    Raw(&MessungAlt, sizeof MessungAlt);
-    Text(&SpracheFile);
+    ProjectRegions([this](void* p, size_t n) { Raw(p, n); }, [this](std::string* p) { Text(p); });
   }
 
   void Restore() {
@@ -715,6 +721,21 @@ class ReaderBackup {
 };
 
 }  // namespace
+
+ProjectCopy::ProjectCopy() {
+  ProjectRegions(
+      [this](void* p, size_t n) {
+        regions_.push_back({p, bytes_.size(), n});
+        const auto* b = static_cast<const unsigned char*>(p);
+        bytes_.insert(bytes_.end(), b, b + n);
+      },
+      [this](std::string* p) { texts_.emplace_back(p, *p); });
+}
+
+void ProjectCopy::Restore() const {
+  for (const Region& r : regions_) std::memcpy(r.ptr, bytes_.data() + r.at, r.size);
+  for (const auto& [p, t] : texts_) *p = t;
+}
 
 void ReadInputFile(const std::string& fileName, int& stepMinutes, int& stepsPerYear) {
   ReaderBackup backup;

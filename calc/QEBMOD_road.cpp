@@ -7,6 +7,7 @@
 #include "calc/ErdsondenModel.h"
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
+#include "calc/QEBMOD_run.h"
 #include "calc/WT.h"
 
 namespace qeb {
@@ -99,8 +100,24 @@ void SpreadGroundLayers() {
   for (int i = N + 1; i <= 20; ++i) cpErde[i] = rhoErde[i] = lambdaErde[i] = lambdaErde_effSegment[i] = 0.0;
 }
 
+bool gSchritteDerSprungantwort = false;
+int gSchritteOhneSprungantwort = kStunden;
+
 void DeriveTransferredInputs() {
   Simulationsdauer = numrows;
+  // The step response over its first hour runs the steps the window gives it
+  // (900 of one minute), not a year of them: its step table carries the
+  // traces of the step response, which hold 3000 entries. (A response test
+  // runs its own steps.) Leaving it, the project runs a year of its steps
+  // again.
+  if (Sprungantwort && Stundensprung && !TRTModus && numrows > 0) {
+    if (!gSchritteDerSprungantwort) gSchritteOhneSprungantwort = SchritteProJahr;
+    SchritteProJahr = numrows;
+    gSchritteDerSprungantwort = true;
+  } else if (gSchritteDerSprungantwort) {
+    SchritteProJahr = gSchritteOhneSprungantwort;
+    gSchritteDerSprungantwort = false;
+  }
   Massenstrom = Auslegungsmassenstrom;
   // Loads given as power; the plant simulated hour by hour makes its own.
   Leistungsinput = !Systemsimulation;

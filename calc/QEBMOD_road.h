@@ -40,6 +40,11 @@ void SpreadGroundLayers();
 // ground temperature, the finer grid of a wide bore and the fill of further
 // segments not yet given.
 void DeriveTransferredInputs();
+// The steps of the year are those of an hourly step response (set by the
+// transfer above, cleared by the defaults), and the steps of the year the
+// project runs again without it.
+extern bool gSchritteDerSprungantwort;
+extern int gSchritteOhneSprungantwort;
 
 // True when the run's hourly loads are generated from the project's load
 // description (monthly run times or the load profile) before the run: the

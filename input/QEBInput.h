@@ -422,6 +422,7 @@ class TForm1 : public QMainWindow {
  private:
   // Reads an edit the way the transfer does (the parse position goes to Fehlercode).
   double R(const QLineEdit* e) const;
+  double R(const QLineEdit* e, double gehalten) const;  // EditRealBehalten
   int I(const QLineEdit* e) const;
   bool C(const RadioGroup* r) const { return r->itemIndex() == 0; }
   // The load tabs and the design flow follow the load profile in force, so

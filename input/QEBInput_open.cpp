@@ -13,6 +13,7 @@
 
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
+#include "calc/QEBMOD_road.h"
 #include "calc/QEBMOD_run.h"
 #include "calc/TextIO.h"
 #include "input/Cooling.h"
@@ -229,6 +230,14 @@ bool TForm1::Einlesen(const std::string& fileName) {
       }
       readfile = keep;
       SystemProjektGelesen = Systemsimulation;
+      // An hourly step response runs the steps the window shows, and its
+      // file holds them as the steps of its year; without it, the project
+      // runs a year of hours.
+      if (Sprungantwort && Stundensprung) {
+        numrows = SchritteProJahr;
+        gSchritteDerSprungantwort = true;
+        gSchritteOhneSprungantwort = kStunden;
+      }
       // The reader passes over the values of options that are off (the inner
       // pipe of a U-tube probe, the heat-pump figures without a heat pump);
       // the window shows them, so they come back as the file holds them.
@@ -407,9 +416,16 @@ void TForm1::ToolButtonOeffnenClick() {
   SetTabVisible(Lastprofil, Lastprofil2);
   SetTabVisible(TabSheet5, !Lastprofil2);
 
-  // 9.
-  if (TRTModus && metaObject()->indexOfMethod("TRTClick()") >= 0)
+  // 9. The stored test is evaluated again for its figures and its graph;
+  // the project keeps every input it was saved with (what the evaluation
+  // proposed, and the engineer may have changed before saving: the steps,
+  // the power, the resistances, the ground), so it saves again as it was.
+  if (TRTModus && metaObject()->indexOfMethod("TRTClick()") >= 0) {
+    const ProjectCopy gespeichert;
     QMetaObject::invokeMethod(this, "TRTClick", Qt::DirectConnection);
+    gespeichert.Restore();
+    EingabenAnzeigen();
+  }
   LastprofilSeitenZeigen();
 
   // 10. Documents, temperature files and test data beside the project.

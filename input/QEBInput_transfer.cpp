@@ -16,6 +16,7 @@
 namespace qeb {
 
 double TForm1::R(const QLineEdit* e) const { return EditReal(e, Fehlercode); }
+double TForm1::R(const QLineEdit* e, double gehalten) const { return EditRealBehalten(e, gehalten, Fehlercode); }
 int TForm1::I(const QLineEdit* e) const { return EditInt(e, Fehlercode); }
 
 void TForm1::RaGrenzeMelden() { Warning(" Max Ra = 4 x Rb ! "); }
@@ -79,9 +80,11 @@ void TForm1::EingabenUebernehmen() {
     cpFillV[i] = R(cpf[i]);
     rhoFillV[i] = R(rhof[i]);
     lambdaFillV[i] = R(lf[i]);
-    RaV[i] = R(ra[i]);
-    RbV[i] = R(rb[i]);
-    RcV[i] = R(rc[i]);
+    // The run derives the resistances it is not given and saves them: shown
+    // with three decimals, they count as they were until someone types.
+    RaV[i] = R(ra[i], RaV[i]);
+    RbV[i] = R(rb[i], RbV[i]);
+    RcV[i] = R(rc[i], RcV[i]);
   }
 
   // 3. grid and probe
@@ -96,9 +99,9 @@ void TForm1::EingabenUebernehmen() {
   Dicke_Innenrohr = R(EDicke_Innenrohr);
   lambdaInnenrohr = R(ElambdaInnenrohr);
   lambdaRohr = R(ElambdaRohr);
-  Ra = R(ERa);
-  Rb = R(ERb);
-  Rc = R(ERc);
+  Ra = R(ERa, Ra);
+  Rb = R(ERb, Rb);
+  Rc = R(ERc, Rc);
 
   // 4./5. the resistance limit. The window is refreshed only once every control
   // has been read, so nothing the user typed further down is lost.

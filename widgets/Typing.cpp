@@ -225,6 +225,17 @@ double EditReal(const QLineEdit* e, int& code) {
   return ValReal(e->property(kGut).toString(), c);
 }
 
+double EditRealBehalten(const QLineEdit* e, double gehalten, int& code) {
+  const QString t = e->text();
+  const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+  const int stellen = punkt < 0 ? 0 : static_cast<int>(t.size() - punkt - 1);
+  if (std::isfinite(gehalten) && t == FixedText(gehalten, stellen)) {
+    code = 0;
+    return gehalten;
+  }
+  return EditReal(e, code);
+}
+
 int EditInt(const QLineEdit* e, int& code) {
   const int v = ValInt(e->text(), code);
   if (code == 0 || !e->property(kSchlecht).toBool()) return v;

@@ -35,6 +35,12 @@ void BefehleFertigstellenZuerst(QWidget* window, bool mitBereich = false);
 double EditReal(const QLineEdit* e, int& code);
 int EditInt(const QLineEdit* e, int& code);
 
+// An edit showing a value that the run derives and writes back into the
+// project (a borehole resistance): while its text is still that value as
+// the field rounds it, the value held, every digit of it; the text once
+// the user typed another. A display rounding is no change of the project.
+double EditRealBehalten(const QLineEdit* e, double gehalten, int& code);
+
 // A display pass of a window: counts as the display guard while it lives,
 // and puts back the text, cursor and typed state of the edit the user is
 // typing in when the pass wrote over it.

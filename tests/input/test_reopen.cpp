@@ -1,0 +1,176 @@
+// A project saved, reopened and saved again writes the same file, whatever
+// road brought it to the window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "input/QEBInput.h"
+#include "platform/Platform.h"
+#include "shell/Exp.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch.h"
+#include "tests/support/ui_project.h"
+#include "tests/support/ui_typing.h"
+#include "calc/TextIO.h"
+#include "input/QEBInput_trt.h"
+#include <cmath>
+#include <fstream>
+#include <QRadioButton>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace qeb {
+namespace {
+
+// The lines in which two files differ, a missing line counted as differing;
+// the first one is noted.
+int Unterschiede(const std::string& a, const std::string& b, std::string* erste = nullptr) {
+  const auto za = CrlfZeilen(Lies(a)), zb = CrlfZeilen(Lies(b));
+  int n = 0;
+  for (size_t i = 0; i < std::max(za.size(), zb.size()); ++i) {
+    const std::string la = i < za.size() ? za[i] : "<none>", lb = i < zb.size() ? zb[i] : "<none>";
+    if (la != lb) {
+      if (n == 0 && erste) *erste = "line " + std::to_string(i + 1) + ": " + la + " | " + lb;
+      ++n;
+    }
+  }
+  return n;
+}
+
+class Reopen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NeuesProjektInDenFenstern();
+    dir = FrischerOrdner("reopen_");
+  }
+  bool Speichern(ScriptedInteraction& ui, const std::string& datei) {
+    ui.AnswerFile(datei);
+    return f.ToolButtonSpeichernClick();
+  }
+  void Oeffnen(ScriptedInteraction& ui, const std::string& datei) {
+    ui.AnswerFile(datei);
+    f.Oeffnen1->trigger();
+  }
+  TForm1& f = *(CreateApplicationWindows(), Form1);
+  std::string dir;
+};
+
+// Example 9 gives the borehole resistance Rb and leaves Ra and Rc to the
+// run, which saves all of them; the window shows them with three decimals.
+// Opened again, the project keeps what was saved: the second save is the
+// first, line for line.
+TEST_F(Reopen, AnExampleWithDerivedResistancesSavesAgainAsItWas) {
+  {
+    ScriptedInteraction ui;
+    f.Beispiel91->trigger();
+    BeispielFenster(9)->Button1Click();
+  }
+  ASSERT_EQ(Rb, 0.15);
+  ASSERT_EQ(Ra, 0.0);
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt";
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  NeuesProjektInDenFenstern();
+  Oeffnen(ui, a);
+  EXPECT_EQ(f.ERa->text().toStdString(), "0.329");
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  std::string erste;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
+}
+
+std::string Messreihe() {
+  auto tm = [](double t) {
+    if (t <= 0) return 11.0;
+    if (t <= 72) return 11.0 + 1.90986 * std::log(t);
+    return 11.0 + 1.90986 * (std::log(t) - std::log(t - 72));
+  };
+  const double start = *DatumZeitLesen("28/2/2011 16:28");
+  std::string s = "T2;T1;P;a;b;c;Datum;Zeit\r\n";
+  for (int i = 0; i <= 96 * 6; ++i) {
+    const double t = i / 6.0;
+    const double p = t <= 72 ? 6.0 : 0.0;
+    const double dt = p > 0 ? -5.0 : 0.0;
+    std::string d = DatumZeitText(start + t / 24.0);
+    for (char& c : d)
+      if (c == '/') c = '.';
+    const size_t b = d.find(' ');
+    s += FormatFixed(tm(t) + dt / 2, 0, 4) + ";" + FormatFixed(tm(t) - dt / 2, 0, 4) + ";" + FormatFixed(p * 1000, 0, 1) +
+         ";0;0;0;" + d.substr(0, b) + ";" + d.substr(b + 1) + ":00\r\n";
+    s += "xx;yy\r\n";
+  }
+  return s;
+}
+std::string Messwerte(const std::string& datei) {
+  std::string s;
+  for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
+  for (int h = 1; h <= 8760; ++h) s += std::to_string(h) + "\t0.558\t4.75\t" + std::to_string(6 + h % 7) + ".25\r\n";
+  std::ofstream(datei, std::ios::binary) << s;
+  return datei;
+}
+
+// Measured values, then a response test evaluated from the menu whose
+// borehole resistance cannot be determined (the resistances of the earlier
+// run stay, no longer computed), then "TRT ohne Nachlauf" set to "nein":
+// saved, opened again (the test evaluated again) and saved again, the
+// project is the one saved, without a warning, line for line.
+TEST_F(Reopen, AResponseTestProjectWithMeasuredValuesSavesAgainAsItWas) {
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  TippeUndVerlasse(f.ESondenlaenge, "100");
+  ui.AnswerFile(Messwerte(dir + "/mess.txt"));
+  f.Messwerteeinlesen1->trigger();
+  ASSERT_TRUE(MessungAn());
+  Schreib(dir + "/test.csv", Messreihe());
+  ui.AnswerFile(dir + "/test.csv");
+  f.TRT->trigger();
+  ASSERT_TRUE(TRTAusgewertet);
+  ASSERT_EQ(f.Enumrows->text().toStdString(), "96");
+  f.ETRT4->button(1)->click();
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt";
+  ui.AnswerInput("Haus");
+  ui.AnswerInput("Variante");
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  NeuesProjektInDenFenstern();
+  ui.Clear();
+  Oeffnen(ui, a);
+  EXPECT_EQ(ui.Texts("warning"), std::vector<std::string>{});
+  EXPECT_EQ(f.Enumrows->text().toStdString(), "96");
+  EXPECT_EQ(f.ETRT4->itemIndex(), 1);
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  std::string erste;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
+}
+
+// The step response over its first hour ("Dauer Sprungantwort: 1 h", 900
+// steps of one minute), calculated once in the window: it saves, its table
+// holds the 900 rows of that hour, and it opens and saves again as it was.
+TEST_F(Reopen, AStepResponseOfOneHourSavesAndOpensAgain) {
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  f.ESprungantwort->button(0)->click();
+  f.DauerSprungantwort->button(0)->click();
+  ASSERT_EQ(f.Enumrows->text().toStdString(), "900");
+  ASSERT_EQ(f.EZeitschritt->text().toStdString(), "1");
+  f.ELeistung->button(1)->click();
+  ASSERT_TRUE(f.Button14Click()) << ::testing::PrintToString(ui.Texts("message"));
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt";
+  ui.AnswerInput("Haus");
+  ui.AnswerInput("Variante");
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  const auto zeilen = CrlfZeilen(Lies(a));
+  ASSERT_GE(zeilen.size(), 1902u);
+  EXPECT_EQ(zeilen[1901].substr(0, 4), "900\t");
+  NeuesProjektInDenFenstern();
+  Oeffnen(ui, a);
+  EXPECT_EQ(f.Enumrows->text().toStdString(), "900");
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  std::string erste;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
+}
+
+}  // namespace
+}  // namespace qeb
