@@ -11,6 +11,7 @@
 #include "shell/Exp.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch.h"
+#include "tests/support/trt_records.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
 #include "calc/TextIO.h"
@@ -82,28 +83,6 @@ TEST_F(Reopen, AnExampleWithDerivedResistancesSavesAgainAsItWas) {
   EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
 }
 
-std::string Messreihe() {
-  auto tm = [](double t) {
-    if (t <= 0) return 11.0;
-    if (t <= 72) return 11.0 + 1.90986 * std::log(t);
-    return 11.0 + 1.90986 * (std::log(t) - std::log(t - 72));
-  };
-  const double start = *DatumZeitLesen("28/2/2011 16:28");
-  std::string s = "T2;T1;P;a;b;c;Datum;Zeit\r\n";
-  for (int i = 0; i <= 96 * 6; ++i) {
-    const double t = i / 6.0;
-    const double p = t <= 72 ? 6.0 : 0.0;
-    const double dt = p > 0 ? -5.0 : 0.0;
-    std::string d = DatumZeitText(start + t / 24.0);
-    for (char& c : d)
-      if (c == '/') c = '.';
-    const size_t b = d.find(' ');
-    s += FormatFixed(tm(t) + dt / 2, 0, 4) + ";" + FormatFixed(tm(t) - dt / 2, 0, 4) + ";" + FormatFixed(p * 1000, 0, 1) +
-         ";0;0;0;" + d.substr(0, b) + ";" + d.substr(b + 1) + ":00\r\n";
-    s += "xx;yy\r\n";
-  }
-  return s;
-}
 std::string Messwerte(const std::string& datei) {
   std::string s;
   for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
@@ -124,7 +103,7 @@ TEST_F(Reopen, AResponseTestProjectWithMeasuredValuesSavesAgainAsItWas) {
   ui.AnswerFile(Messwerte(dir + "/mess.txt"));
   f.Messwerteeinlesen1->trigger();
   ASSERT_TRUE(MessungAn());
-  Schreib(dir + "/test.csv", Messreihe());
+  Schreib(dir + "/test.csv", SynthetischerTest());
   ui.AnswerFile(dir + "/test.csv");
   f.TRT->trigger();
   ASSERT_TRUE(TRTAusgewertet);

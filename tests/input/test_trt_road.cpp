@@ -24,6 +24,7 @@
 #include "results/Grafik.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch.h"
+#include "tests/support/trt_records.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
 
@@ -31,32 +32,6 @@ namespace fs = std::filesystem;
 
 namespace qeb {
 namespace {
-
-// Records every 10 minutes over 96 hours in the semicolon layout: 6 kW for
-// 72 hours, mean fluid temperature 11 + 1.90986 ln t (2.5 W/mK in 100 m by
-// the line source), then the recovery.
-std::string Messreihe() {
-  auto tm = [](double t) {
-    if (t <= 0) return 11.0;
-    if (t <= 72) return 11.0 + 1.90986 * std::log(t);
-    return 11.0 + 1.90986 * (std::log(t) - std::log(t - 72));
-  };
-  const double start = *DatumZeitLesen("28/2/2011 16:28");
-  std::string s = "T2;T1;P;a;b;c;Datum;Zeit\r\n";
-  for (int i = 0; i <= 96 * 6; ++i) {
-    const double t = i / 6.0;
-    const double p = t <= 72 ? 6.0 : 0.0;
-    const double dt = p > 0 ? -5.0 : 0.0;
-    std::string d = DatumZeitText(start + t / 24.0);
-    for (char& c : d)
-      if (c == '/') c = '.';
-    const size_t b = d.find(' ');
-    s += FormatFixed(tm(t) + dt / 2, 0, 4) + ";" + FormatFixed(tm(t) - dt / 2, 0, 4) + ";" + FormatFixed(p * 1000, 0, 1) +
-         ";0;0;0;" + d.substr(0, b) + ";" + d.substr(b + 1) + ":00\r\n";
-    s += "xx;yy\r\n";
-  }
-  return s;
-}
 
 // The value of a project-file line, found by its key.
 std::string Zeile(const std::string& datei, const std::string& key) {
@@ -85,7 +60,7 @@ class TRTRoad : public ::testing::Test {
     TRTModus = false;
     dir = FrischerOrdner("trtroad_");
     messung = dir + "/test.csv";
-    Schreib(messung, Messreihe());
+    Schreib(messung, SynthetischerTest());
     TippeUndVerlasse(f.ESondenlaenge, "100");
     f.EHell->setItemIndex(1);
     fs::remove("TRT_Temp.txt");
