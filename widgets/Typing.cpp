@@ -226,10 +226,11 @@ double EditReal(const QLineEdit* e, int& code) {
 }
 
 double EditRealBehalten(const QLineEdit* e, double gehalten, int& code) {
-  const QString t = e->text();
-  const qsizetype punkt = t.indexOf(QLatin1Char('.'));
-  const int stellen = punkt < 0 ? 0 : static_cast<int>(t.size() - punkt - 1);
-  if (std::isfinite(gehalten) && t == FixedText(gehalten, stellen)) {
+  // Only the text the window shows for the held value stands for it; any
+  // other text is typed, even one that rounds to it ("0" asks the run to
+  // derive the value again).
+  const int d = EditDecimals(e);
+  if (std::isfinite(gehalten) && e->text() == FixedText(gehalten, d >= 0 ? d : 3)) {
     code = 0;
     return gehalten;
   }

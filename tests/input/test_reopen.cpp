@@ -83,6 +83,28 @@ TEST_F(Reopen, AnExampleWithDerivedResistancesSavesAgainAsItWas) {
   EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
 }
 
+// A derived resistance shown rounded is kept only while its text is the one
+// shown: a value typed over it, even one it rounds to, is the engineer's.
+TEST_F(Reopen, AResistanceTypedOverADerivedOneIsTaken) {
+  {
+    ScriptedInteraction ui;
+    f.Beispiel91->trigger();
+    BeispielFenster(9)->Button1Click();
+  }
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt";
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  NeuesProjektInDenFenstern();
+  Oeffnen(ui, a);
+  ASSERT_EQ(f.ERa->text().toStdString(), "0.329");
+  TippeUndVerlasse(f.ERa, "0.3");
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  const auto zeilen = CrlfZeilen(Lies(b));
+  ASSERT_GT(zeilen.size(), 12u);
+  EXPECT_DOUBLE_EQ(std::stod(zeilen[11].substr(0, zeilen[11].find('\t'))), 0.3) << zeilen[11];
+}
+
 std::string Messwerte(const std::string& datei) {
   std::string s;
   for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
