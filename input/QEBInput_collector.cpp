@@ -5,6 +5,7 @@
 #include <QAction>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "calc/QEBMOD.h"
@@ -21,16 +22,23 @@ namespace qeb {
 double AzimutVorher = 45.0;
 double NeigungVorher = 45.0;
 double HoehVorher = 553.1;
+double TSinkVorher = std::numeric_limits<double>::quiet_NaN();
 
 namespace {
 
-// The probe return temperature's edit shows the collectors' or exchanger's
-// return limit while either is part of the plant; with both gone it shows
-// the engineer's return temperature again, the one the run takes.
+// While the collectors or the exchanger are in the plant, the probe return
+// temperature's edit shows their return limit and the run takes it; the
+// temperature the engineer had there is kept aside and given back when both
+// are gone, so the limit does not outlive them.
 void RuecklaufOhneAnlageZeigen(TForm1& f) {
-  if (solar || mitRueckkuehler) return;
-  const QSignalBlocker b(f.ETSink2);
-  f.ETSink2->setText(FixedText(TSink, 2));
+  if (solar || mitRueckkuehler || !std::isfinite(TSinkVorher)) return;
+  f.ETSink2->setText(FixedText(TSinkVorher, 2));
+  TSinkVorher = std::numeric_limits<double>::quiet_NaN();
+  f.ETSink2Change();
+}
+
+void RuecklaufBeiseitelegen(bool anlageVorher) {
+  if (!anlageVorher) TSinkVorher = TSink;
 }
 
 // The results window names the collector orientation only while it is the engineer's.
@@ -144,6 +152,7 @@ void TForm1::WetterdatenClick() {
 }
 
 void TForm1::ESolarClick() {
+  const bool anlageVorher = solar || mitRueckkuehler;
   solar = ESolar->itemIndex() == 0;
   if (Anzeigend()) return;
   if (!solar) {
@@ -153,17 +162,15 @@ void TForm1::ESolarClick() {
   // The building's cooling stays as the engineer chose it: collectors add
   // their heat to the ground beside it, whether a chiller or free cooling
   // cools the building.
-  {
-    // Shown there, the limit is no return temperature typed by the engineer.
-    const QSignalBlocker b(ETSink2);
-    Zeige(ETSink2, MaxSondenruecklauf, 2);
-  }
+  RuecklaufBeiseitelegen(anlageVorher);
+  Zeige(ETSink2, MaxSondenruecklauf, 2);
   Freecooling1->setVisible(true);
   Leistung = true;
   ELeistung->setItemIndex(0);
 }
 
 void TForm1::ERueckkuehlerClick() {
+  const bool anlageVorher = solar || mitRueckkuehler;
   mitRueckkuehler = ERueckkuehler->itemIndex() == 0;
   Rueckkuehler1 = mitRueckkuehler ? 1.0 : 0.0;
   if (Anzeigend()) return;
@@ -171,6 +178,7 @@ void TForm1::ERueckkuehlerClick() {
     RuecklaufOhneAnlageZeigen(*this);
     return;
   }
+  RuecklaufBeiseitelegen(anlageVorher);
   Rckkhler1Click();
   Leistung = true;
   ELeistung->setItemIndex(0);

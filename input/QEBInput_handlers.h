@@ -21,6 +21,9 @@ extern int SprungParameter2;
 extern double AzimutVorher;
 extern double NeigungVorher;
 extern double HoehVorher;
+// The probe return temperature typed before the collectors or the exchanger
+// put their return limit in its place (NaN: none kept).
+extern double TSinkVorher;
 
 // Binds a handler to the user's leaving an edit he typed in (or a command
 // finishing it): values other code writes into the edit do not trigger it.

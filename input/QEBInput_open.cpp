@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "calc/TextIO.h"
 #include "input/Cooling.h"
 #include "input/QEBInput.h"
+#include "input/QEBInput_handlers.h"
 #include "input/QEBInput_project.h"
 #include "platform/Arbeitsdateien.h"
 #include "input/QEBInput_trt.h"
@@ -201,6 +203,8 @@ void ErgebnisfensterSchliessen() {
   // project is calculated, show the hours of the replaced one.
   LetztesLaufergebnis = Laufergebnis::Keine;
   if (Form4 != nullptr) Form4->LeereAchsen();
+  // Nor does its return temperature come back when collectors are removed.
+  TSinkVorher = std::numeric_limits<double>::quiet_NaN();
 }
 
 void BHgfunctionAusProjekt() {

@@ -233,11 +233,8 @@ void TForm1::EingabenUebernehmen() {
   Sprungantwort = C(ESprungantwort);
   QSource = R(EQSource);
 
-  // 13. the source temperature comes from the "Lastprofil" tab. While the
-  // collectors or the exchanger are in the plant its edit shows their return
-  // limit, which is no return temperature of the engineer's: the run keeps
-  // the one typed, and it is there again once they are gone.
-  if (!(solar || mitRueckkuehler)) TSink = R(ETSink2);
+  // 13. the source temperature comes from the "Lastprofil" tab
+  TSink = R(ETSink2);
   TSink3 = R(ETSink3);
   TSinkKopie = TSink;
 

@@ -149,13 +149,14 @@ TEST_F(FreeCoolingOffice, CollectorsLeaveTheBuildingsCoolingAsChosen) {
   EXPECT_GE(Eintrag(), 0.98 * kKuehlung * 4.0 / 3.0);
 }
 
-// Collectors added and removed again: the probe return temperature that the
-// run's load rows carry is the one typed, not the collectors' return limit.
+// Collectors added and removed again: while they are there the load rows
+// carry their return limit, once they are gone the temperature typed before.
 TEST_F(FreeCoolingOffice, CollectorsSwitchedOffLeaveTheReturnTemperatureTyped) {
   TippeUndVerlasse(f.ETSink2, "18");
   f.ESolar->button(0)->click();
   EXPECT_EQ(f.ETSink2->text(), QStringLiteral("40.00"));  // the collectors' limit, shown
   Rechnen();
+  EXPECT_EQ(TTSink, 40.0);  // and taken while they are there
   Resultat->hide();
   f.ESolar->button(1)->click();
   EXPECT_EQ(f.ETSink2->text(), QStringLiteral("18.00"));
