@@ -12,6 +12,7 @@
 
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
+#include "tests/support/run_road.h"
 
 namespace qeb {
 namespace {
@@ -93,16 +94,7 @@ TEST(BrineOutlet, AfterAPumpStartStaysWithinTheTemperaturesTheBrineMet) {
 void FirstHours(bool coaxial, bool singleU, double load) {
   SCOPED_TRACE(::testing::Message() << (coaxial ? "coaxial" : singleU ? "single U" : "double U") << ", load "
                                     << load);
-  SetDefaults();
-  readfile = false;
-  writefile = false;
-  stationaer = false;
-  Jahreszeiten = false;
-  Kellerflaeche = 0.0;
-  Druck = false;
-  AnfahrfileSchreiben = false;
-  TEarth = false;
-  LastYear = 1;
+  QuietRunDefaults();
   Leistung = true;
   KoaxialSonde = coaxial;
   einfachU = singleU;

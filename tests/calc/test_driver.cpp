@@ -20,75 +20,12 @@
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_road.h"
 #include "calc/TextIO.h"
+#include "tests/support/driver.h"
 
 namespace qeb {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The driver is built beside the test binary's directory: build/<x>/tests/calc_tests
-// and build/<x>/qebcalc.
-fs::path DriverPath() {
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  return self.parent_path().parent_path() / "qebcalc";
-}
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-Result RunDriver(const fs::path& dir, const std::vector<std::string>& args) {
-  std::string cmd = "cd '" + dir.string() + "' && '" + DriverPath().string() + "'";
-  for (const auto& a : args) cmd += " '" + a + "'";
-  cmd += " >stdout.txt 2>stderr.txt";
-  Result r;
-  const int rc = std::system(cmd.c_str());
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  r.out = Slurp(dir / "stdout.txt");
-  r.err = Slurp(dir / "stderr.txt");
-  return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> v;
-  std::string cur;
-  for (char c : text) {
-    if (c == '\n') {
-      if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-      v.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) v.push_back(cur);
-  return v;
-}
-
-// Sets the value of every project-file line whose key is `key` (a few keys
-// stand on two lines).
-void SetProjectValue(const fs::path& file, const std::string& key, const std::string& value) {
-  auto lines = Lines(Slurp(file));
-  bool found = false;
-  for (auto& l : lines) {
-    const auto tab = l.rfind('\t');
-    if (tab == std::string::npos || l.substr(tab + 1) != key) continue;
-    l = value + l.substr(l.find('\t'));
-    found = true;
-  }
-  ASSERT_TRUE(found) << key;
-  std::ofstream f(file, std::ios::binary);
-  for (const auto& l : lines) f << l << "\r\n";
-}
 
 class DriverTest : public ::testing::Test {
  protected:

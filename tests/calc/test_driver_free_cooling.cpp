@@ -14,62 +14,17 @@
 #include <vector>
 
 #include "calc/TextIO.h"
+#include "tests/support/driver.h"
 
 namespace qeb {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Driver() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "qebcalc";
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> v;
-  std::string cur;
-  for (char c : text) {
-    if (c == '\n') {
-      if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-      v.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  return v;
-}
-
-int Fahre(const fs::path& dir, const std::string& args) {
-  const std::string cmd = "cd '" + dir.string() + "' && '" + Driver().string() + "' " + args + " >out.txt 2>err.txt";
-  const int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-void Set(const fs::path& file, const std::string& key, const std::string& value) {
-  auto lines = Lines(Slurp(file));
-  bool found = false;
-  for (auto& l : lines) {
-    const auto tab = l.rfind('\t');
-    if (tab == std::string::npos || l.substr(tab + 1) != key) continue;
-    l = value + l.substr(l.find('\t'));
-    found = true;
-  }
-  ASSERT_TRUE(found) << key;
-  std::ofstream f(file, std::ios::binary);
-  for (const auto& l : lines) f << l << "\r\n";
-}
-
 class DriverFreeCooling : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(Driver())) GTEST_SKIP() << "driver not built";
+    if (!fs::exists(DriverPath())) GTEST_SKIP() << "driver not built";
     dir_ = fs::current_path() / "driver_freecooling";
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -77,20 +32,20 @@ class DriverFreeCooling : public ::testing::Test {
   // Heat put into the boreholes over the year of a project that cools 2 kW
   // freely every hour, kWh, from the effective power of the output's rows.
   double Eintrag(const char* returnTemperature) {
-    EXPECT_EQ(Fahre(dir_, ""), 0) << Slurp(dir_ / "err.txt");
+    EXPECT_EQ(RunDriver(dir_, {}).status, 0) << Slurp(dir_ / "stderr.txt");
     const fs::path p = dir_ / "projekt.txt";
     fs::rename(dir_ / "Ausgabe.qeb", p);
-    Set(p, "stationaer", "FALSE");
-    Set(p, "readfile", "FALSE");
-    Set(p, "LastYear", "1");
-    Set(p, "Sondenlaenge", " 1.50000000000000E+0002");
-    Set(p, "Leistung", "TRUE");
-    Set(p, "QSource", "-2.00000000000000E+0000");
-    Set(p, "Massenstrom", " 3.00000000000000E-0001");
-    Set(p, "Auslegungsmassenstrom", " 3.00000000000000E-0001");
-    Set(p, "Freecooling", "TRUE");
-    Set(p, "TSink3", returnTemperature);
-    EXPECT_EQ(Fahre(dir_, "projekt.txt ergebnis.txt"), 0) << Slurp(dir_ / "err.txt");
+    SetProjectValue(p, "stationaer", "FALSE");
+    SetProjectValue(p, "readfile", "FALSE");
+    SetProjectValue(p, "LastYear", "1");
+    SetProjectValue(p, "Sondenlaenge", " 1.50000000000000E+0002");
+    SetProjectValue(p, "Leistung", "TRUE");
+    SetProjectValue(p, "QSource", "-2.00000000000000E+0000");
+    SetProjectValue(p, "Massenstrom", " 3.00000000000000E-0001");
+    SetProjectValue(p, "Auslegungsmassenstrom", " 3.00000000000000E-0001");
+    SetProjectValue(p, "Freecooling", "TRUE");
+    SetProjectValue(p, "TSink3", returnTemperature);
+    EXPECT_EQ(RunDriver(dir_, {"projekt.txt", "ergebnis.txt"}).status, 0) << Slurp(dir_ / "stderr.txt");
     const auto out = Lines(Slurp(dir_ / "ergebnis.txt"));
     EXPECT_EQ(out.size(), 1001u + 8761u);
     double e = 0.0;

@@ -17,57 +17,13 @@
 
 #include "calc/QEBMOD.h"
 #include "calc/TextIO.h"
+#include "tests/support/driver.h"
+#include "tests/support/project_lines.h"
 
 namespace qeb {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path DriverPath() {
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  return self.parent_path().parent_path() / "qebcalc";
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// Exit status and error output of the driver run in `dir`.
-int RunDriver(const fs::path& dir, const std::vector<std::string>& args, std::string& err) {
-  std::string cmd = "cd '" + dir.string() + "' && '" + DriverPath().string() + "'";
-  for (const auto& a : args) cmd += " '" + a + "'";
-  cmd += " >stdout.txt 2>stderr.txt";
-  const int rc = std::system(cmd.c_str());
-  err = Slurp(dir / "stderr.txt");
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-std::vector<std::string> Zeilen(const fs::path& p) {
-  std::vector<std::string> v;
-  std::istringstream in(Slurp(p));
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    v.push_back(l);
-  }
-  return v;
-}
-
-void Schreiben(const fs::path& p, const std::vector<std::string>& zeilen) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  for (const auto& z : zeilen) out << z << "\r\n";
-}
-
-std::string Feld(const std::string& zeile, size_t k, const std::string& wert) {
-  std::vector<std::string> f = SplitTabs(zeile);
-  f.at(k) = wert;
-  std::string z;
-  for (size_t i = 0; i < f.size(); ++i) z += (i ? "\t" : "") + f[i];
-  return z;
-}
 
 // Sets the value of every header line whose key is `key`.
 void Setzen(std::vector<std::string>& zeilen, const std::string& key, const std::string& wert) {
@@ -87,8 +43,8 @@ TEST(DriverLoadRows, DamagedRowsAreRefusedWithLineAndColumn) {
   const fs::path dir = fs::current_path() / "driver_lastzeilen";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::string err;
-  ASSERT_EQ(RunDriver(dir, {}, err), 0) << err;
+  Result r = RunDriver(dir, {});
+  ASSERT_EQ(r.status, 0) << r.err;
 
   // The defaults' output as a project whose run takes its loads from its
   // rows: rows 0..8760, and a heat load that changes every hour of the day.
@@ -116,7 +72,8 @@ TEST(DriverLoadRows, DamagedRowsAreRefusedWithLineAndColumn) {
     }
     return n;
   };
-  ASSERT_EQ(RunDriver(dir, {"p.txt", "aus.txt"}, err), 0) << err;
+  r = RunDriver(dir, {"p.txt", "aus.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(verschoben(dir / "aus.txt"), 0);
 
   const int h = 1008;
@@ -146,7 +103,9 @@ TEST(DriverLoadRows, DamagedRowsAreRefusedWithLineAndColumn) {
     SCOPED_TRACE(sch.name);
     const std::string name = "p_" + sch.name + ".txt", aus = "aus_" + sch.name + ".txt";
     Schreiben(dir / name, sch.zeilen);
-    const int status = RunDriver(dir, {name, aus}, err);
+    r = RunDriver(dir, {name, aus});
+    const int status = r.status;
+    const std::string& err = r.err;
     const int falsch = fs::exists(dir / aus) ? verschoben(dir / aus) : -1;
     std::cout << "[" << sch.name << "] exit " << status << ", hours on another row's load: " << falsch << "; "
               << err;

@@ -10,6 +10,7 @@
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
+#include "tests/support/run_road.h"
 
 namespace qeb {
 namespace {
@@ -22,16 +23,7 @@ constexpr double kKondensator = kCop / (kCop - 1.0);    // condenser heat per un
 class FreeCoolingBalance : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDefaults();
-    readfile = false;
-    writefile = false;
-    stationaer = false;
-    Jahreszeiten = false;
-    Kellerflaeche = 0.0;
-    Druck = false;
-    AnfahrfileSchreiben = false;
-    TEarth = false;
-    LastYear = 1;
+    QuietRunDefaults();
     Sondenlaenge = 150.0;
     Freecooling = true;
     Leistung = true;
@@ -40,16 +32,7 @@ class FreeCoolingBalance : public ::testing::Test {
   }
   // The run as the run driver makes it; what the boreholes took in, kWh.
   double Eintrag() {
-    Simulate(-1);
-    Schrittzaehler = 0;
-    Jahr = 1;
-    while (Jahr <= LastYear) {
-      Vorlauf = Jahr < LastYear;
-      ++Schrittzaehler;
-      int code = 0;
-      Simulate(code);
-    }
-    Simulate(-4);
+    RunAsTheDriverDoes();
     return -QKuehlSumme;
   }
 };

@@ -12,6 +12,7 @@
 
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
+#include "tests/support/run_road.h"
 
 namespace qeb {
 namespace {
@@ -20,33 +21,14 @@ namespace {
 // the years in which steps were simulated.
 std::set<int> RunYears() {
   std::set<int> years;
-  Simulate(-1);
-  Schrittzaehler = 0;
-  Jahr = 1;
-  while (Jahr <= LastYear) {
-    Vorlauf = Jahr < LastYear;
-    ++Schrittzaehler;
-    years.insert(Jahr);
-    int code = 0;
-    Simulate(code);
-  }
-  Simulate(-4);
+  RunAsTheDriverDoes([&years] { years.insert(Jahr); });
   return years;
 }
 
 class RunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDefaults();
-    readfile = false;
-    writefile = false;
-    stationaer = false;
-    Jahreszeiten = false;
-    Kellerflaeche = 0.0;
-    Druck = false;
-    AnfahrfileSchreiben = false;
-    TEarth = false;
-    LastYear = 1;
+    QuietRunDefaults();
   }
   // Daily steps keep multi-year runs short; a week is 7 steps.
   void DailySteps() {
@@ -604,17 +586,9 @@ TEST_F(RunTest, AlternatingFieldsTakeTurnsByYear) {
       MassenstromStunde2[h] = 0.3;
     }
     std::vector<double> yearLoad;
-    Simulate(-1);
-    Schrittzaehler = 0;
-    Jahr = 1;
-    while (Jahr <= LastYear) {
-      Vorlauf = Jahr < LastYear;
-      ++Schrittzaehler;
-      int code = 0;
-      Simulate(code);
+    RunAsTheDriverDoes(nullptr, [&yearLoad] {
       if (Schrittzaehler == 100) yearLoad.push_back(QStunde[100]);
-    }
-    Simulate(-4);
+    });
     const std::vector<double> expected = feld1 ? std::vector<double>{2.0, 1.0, 2.0} : std::vector<double>{1.0, 2.0, 1.0};
     EXPECT_EQ(yearLoad, expected);
   }

@@ -13,6 +13,7 @@
 
 #include "calc/QEBMOD.h"
 #include "calc/TextIO.h"
+#include "tests/support/run_road.h"
 #include "tests/support/step_table.h"
 
 namespace qeb {
@@ -29,16 +30,7 @@ double Num(const Row& r, size_t col) {
 void RunInto(const std::string& out) {
   writefile = true;
   Outputfile = out;
-  Simulate(-1);
-  Schrittzaehler = 0;
-  Jahr = 1;
-  while (Jahr <= LastYear) {
-    Vorlauf = Jahr < LastYear;
-    ++Schrittzaehler;
-    int code = 0;
-    Simulate(code);
-  }
-  Simulate(-4);
+  RunAsTheDriverDoes();
   writefile = false;
 }
 

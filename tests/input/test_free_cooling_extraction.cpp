@@ -34,23 +34,8 @@ double Zahl(QLineEdit* e) { return e->text().toDouble(); }
 class FreeCoolingExtraction : public ::testing::Test {
  protected:
   void SetUp() override {
-    NeuesProjektInDenFenstern();
-    SetEscapeProbe(nullptr);
-    Form3->show();
-    Form3->ButtonNeuClick();
-    f.CWahlgfunction->setCurrentIndex(12);  // 1 x 6 boreholes, B/H = 0.05
-    emit f.CWahlgfunction->activated(12);
-    TippeUndVerlasse(f.EAnzahlSonden, "6");
-    TippeUndVerlasse(f.ESondenlaenge, "150");
-    TippeUndVerlasse(f.EJahresheizlast, "60000");
-    TippeUndVerlasse(f.EHeizlastWW, "0");
-    TippeUndVerlasse(f.EHeizleistung_Vollast, "35");
-    TippeUndVerlasse(f.EHeizleistung_Teillast, "35");
-    TippeUndVerlasse(f.ECOP_Heizlast, "4.2");
-    TippeUndVerlasse(f.EJahresKuehllast, "30000");
-    TippeUndVerlasse(f.EKuehlleistung, "25");
-    TippeUndVerlasse(f.EEER_Kuehllast, "3");
-    TippeUndVerlasse(f.ELastyear2, "25");
+    NeuesProjektVomStartfenster();
+    BueroMitSechsSonden("4.2");
   }
   void TearDown() override {
     Resultat->hide();

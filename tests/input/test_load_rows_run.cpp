@@ -24,6 +24,7 @@
 #include "results/Result.h"
 #include "shell/Exp.h"
 #include "shell/start.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
@@ -33,46 +34,10 @@ namespace fs = std::filesystem;
 namespace qeb {
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::vector<std::string> z;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    z.push_back(l);
-  }
-  return z;
-}
-
-void Schreiben(const std::string& datei, const std::vector<std::string>& zeilen) {
-  std::ofstream out(datei, std::ios::binary | std::ios::trunc);
-  for (const std::string& z : zeilen) out << z << "\r\n";
-}
-
-// The line with field `k` (from 0) replaced.
-std::string Feld(const std::string& zeile, size_t k, const std::string& wert) {
-  std::vector<std::string> f = SplitTabs(zeile);
-  f.at(k) = wert;
-  std::string z;
-  for (size_t i = 0; i < f.size(); ++i) z += (i ? "\t" : "") + f[i];
-  return z;
-}
-
-// Index (from 0) of the stored row of hour `h` behind the 1001-line header.
-size_t Stunde(const std::vector<std::string>& z, int h) {
-  for (size_t i = 1001; i < z.size(); ++i)
-    if (SplitTabs(z[i]).at(0) == std::to_string(h)) return i;
-  ADD_FAILURE() << "no row of hour " << h;
-  return 0;
-}
-
 class LoadRowsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    NeuesProjektInDenFenstern();
-    SetEscapeProbe(nullptr);
-    Form3->show();
-    Form3->ButtonNeuClick();
+    NeuesProjektVomStartfenster();
     dir = FrischerOrdner("lastzeilen_");
   }
   void TearDown() override {

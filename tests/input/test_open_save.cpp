@@ -29,6 +29,7 @@
 #include "results/verlauf.h"
 #include "shell/Exp.h"
 #include "shell/start.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/run_hours.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
@@ -38,24 +39,10 @@ namespace fs = std::filesystem;
 namespace qeb {
 namespace {
 
-// A file of measured values as "Messwerte einlesen" takes it: 1001 lines
-// before the rows, then step, flow, sink temperature and heat flow.
-std::string Messwerte(const std::string& datei) {
-  std::string s;
-  for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
-  for (int h = 1; h <= 8760; ++h)
-    s += std::to_string(h) + "\t0.9\t4.5\t" + std::to_string(6 + h % 7) + ".25\r\n";
-  std::ofstream(datei, std::ios::binary) << s;
-  return datei;
-}
-
 class OpenSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    NeuesProjektInDenFenstern();
-    SetEscapeProbe(nullptr);
-    Form3->show();
-    Form3->ButtonNeuClick();
+    NeuesProjektVomStartfenster();
     dir = fs::current_path().string();
   }
   void TearDown() override {
@@ -79,7 +66,7 @@ class OpenSave : public ::testing::Test {
   void MesswerteEinlesen() {
     ScriptedInteraction ui;
     for (int i = 0; i < 5; ++i) ui.AnswerAsk(kNein);
-    ui.AnswerFile(Messwerte(dir + "/mess.txt"));
+    ui.AnswerFile(Messwerte(dir + "/mess.txt", "0.9", "4.5"));
     f.Messwerteeinlesen1->trigger();
     ASSERT_TRUE(MessungAn());
   }
@@ -109,32 +96,6 @@ std::string Abgeschnitten(const std::string& datei, int n, const std::string& ko
   std::string z;
   for (int i = 0; i < n && std::getline(in, z); ++i) out << z << '\n';
   return kopie;
-}
-
-// The lines of a file without their line ends.
-std::vector<std::string> Zeilen(const std::string& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::vector<std::string> z;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    z.push_back(l);
-  }
-  return z;
-}
-
-void Schreiben(const std::string& datei, const std::vector<std::string>& zeilen) {
-  std::ofstream out(datei, std::ios::binary | std::ios::trunc);
-  for (const std::string& z : zeilen) out << z << "\r\n";
-}
-
-// The lines in which two files differ, a missing line counted as differing.
-int Unterschiede(const std::string& a, const std::string& b) {
-  const auto za = Zeilen(a), zb = Zeilen(b);
-  int n = 0;
-  for (size_t i = 0; i < std::max(za.size(), zb.size()); ++i)
-    if (i >= za.size() || i >= zb.size() || za[i] != zb[i]) ++n;
-  return n;
 }
 
 TEST_F(OpenSave, ADamagedFileLeavesTheOpenProjectAsItWasWithOneMessage) {

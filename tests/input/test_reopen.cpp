@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "shell/Exp.h"
 #include "tests/support/files.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/trt_records.h"
 #include "tests/support/ui_project.h"
@@ -103,14 +104,6 @@ TEST_F(Reopen, AResistanceTypedOverADerivedOneIsTaken) {
   const auto zeilen = CrlfZeilen(Lies(b));
   ASSERT_GT(zeilen.size(), 12u);
   EXPECT_DOUBLE_EQ(std::stod(zeilen[11].substr(0, zeilen[11].find('\t'))), 0.3) << zeilen[11];
-}
-
-std::string Messwerte(const std::string& datei) {
-  std::string s;
-  for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
-  for (int h = 1; h <= 8760; ++h) s += std::to_string(h) + "\t0.558\t4.75\t" + std::to_string(6 + h % 7) + ".25\r\n";
-  std::ofstream(datei, std::ios::binary) << s;
-  return datei;
 }
 
 // Measured values, then a response test evaluated from the menu whose

@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "results/Grafik.h"
 #include "shell/Exp.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
@@ -33,30 +34,6 @@ namespace fs = std::filesystem;
 
 namespace qeb {
 namespace {
-
-std::vector<std::string> Zeilen(const std::string& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::vector<std::string> z;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    z.push_back(l);
-  }
-  return z;
-}
-
-void Schreiben(const std::string& datei, const std::vector<std::string>& zeilen) {
-  std::ofstream out(datei, std::ios::binary | std::ios::trunc);
-  for (const std::string& z : zeilen) out << z << "\r\n";
-}
-
-int Unterschiede(const std::string& a, const std::string& b) {
-  const auto za = Zeilen(a), zb = Zeilen(b);
-  int n = 0;
-  for (size_t i = 0; i < std::max(za.size(), zb.size()); ++i)
-    if (i >= za.size() || i >= zb.size() || za[i] != zb[i]) ++n;
-  return n;
-}
 
 // The header line of `key` with its value replaced.
 void Kopfwert(std::vector<std::string>& z, const std::string& key, const std::string& wert) {
@@ -68,15 +45,6 @@ void Kopfwert(std::vector<std::string>& z, const std::string& key, const std::st
     }
   }
   ADD_FAILURE() << "no line of " << key;
-}
-
-// A measurement as "Messwerte einlesen" takes it.
-std::string Messwerte(const std::string& datei) {
-  std::string s;
-  for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
-  for (int h = 1; h <= 8760; ++h) s += std::to_string(h) + "\t0.558\t4.75\t" + std::to_string(6 + h % 7) + ".25\r\n";
-  std::ofstream(datei, std::ios::binary) << s;
-  return datei;
 }
 
 enum class Art { Rueckkuehler, Kollektoren, Lueftung, Messwerte };

@@ -24,6 +24,7 @@
 #include "results/Result.h"
 #include "shell/Exp.h"
 #include "shell/start.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
@@ -34,59 +35,6 @@ namespace fs = std::filesystem;
 
 namespace qeb {
 namespace {
-
-// A measurement as "Messwerte einlesen" takes it: 1001 lines before the rows,
-// then step, flow, sink temperature and heat flow of every hour.
-std::string Messwerte(const std::string& datei) {
-  std::string s;
-  for (int i = 1; i <= 1001; ++i) s += "Kopf\r\n";
-  for (int h = 1; h <= 8760; ++h)
-    s += std::to_string(h) + "\t0.558\t4.75\t" + std::to_string(6 + h % 7) + ".25\r\n";
-  std::ofstream(datei, std::ios::binary) << s;
-  return datei;
-}
-
-std::vector<std::string> Zeilen(const std::string& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::vector<std::string> z;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    z.push_back(l);
-  }
-  return z;
-}
-
-void Schreiben(const std::string& datei, const std::vector<std::string>& zeilen) {
-  std::ofstream out(datei, std::ios::binary | std::ios::trunc);
-  for (const std::string& z : zeilen) out << z << "\r\n";
-}
-
-int Unterschiede(const std::string& a, const std::string& b) {
-  const auto za = Zeilen(a), zb = Zeilen(b);
-  int n = 0;
-  for (size_t i = 0; i < std::max(za.size(), zb.size()); ++i)
-    if (i >= za.size() || i >= zb.size() || za[i] != zb[i]) ++n;
-  return n;
-}
-
-// The line with field `k` (from 0) replaced.
-std::string Feld(const std::string& zeile, size_t k, const std::string& wert) {
-  std::vector<std::string> f = SplitTabs(zeile);
-  f.at(k) = wert;
-  std::string z;
-  for (size_t i = 0; i < f.size(); ++i) z += (i ? "\t" : "") + f[i];
-  return z;
-}
-
-// Index (from 0) of the stored row of hour `h`: behind the 1001-line header,
-// the first row whose step column reads h.
-size_t Stunde(const std::vector<std::string>& z, int h) {
-  for (size_t i = 1001; i < z.size(); ++i)
-    if (SplitTabs(z[i]).at(0) == std::to_string(h)) return i;
-  ADD_FAILURE() << "no row of hour " << h;
-  return 0;
-}
 
 // Index of the header line that holds the value of `key`.
 size_t Kopfzeile(const std::vector<std::string>& z, const std::string& key) {
@@ -108,10 +56,7 @@ struct Schaden {
 class StoredRowsOpen : public ::testing::Test {
  protected:
   void SetUp() override {
-    NeuesProjektInDenFenstern();
-    SetEscapeProbe(nullptr);
-    Form3->show();
-    Form3->ButtonNeuClick();
+    NeuesProjektVomStartfenster();
     dir = FrischerOrdner("zeilen_");
   }
   void TearDown() override {

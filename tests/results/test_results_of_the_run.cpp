@@ -31,10 +31,7 @@ double Zahl(QLineEdit* e) { return e->text().toDouble(); }
 class ResultsOfTheRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    NeuesProjektInDenFenstern();
-    SetEscapeProbe(nullptr);
-    Form3->show();
-    Form3->ButtonNeuClick();
+    NeuesProjektVomStartfenster();
   }
   void TearDown() override {
     Resultat->hide();

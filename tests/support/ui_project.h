@@ -15,6 +15,8 @@
 #include "platform/Print.h"
 #include "results/Grafik.h"
 #include "shell/QEB.h"
+#include "shell/start.h"
+#include "tests/support/ui_typing.h"
 
 namespace qeb {
 
@@ -29,6 +31,35 @@ inline void NeuesProjektInDenFenstern() {
   Form1->EingabenAnzeigen();
   // A program just started has no project whose changes could be lost.
   ProjektStandVergessen();
+}
+
+// A new project as "Neu" of the start window makes it, shown there, with no
+// key probe left by an earlier test.
+inline void NeuesProjektVomStartfenster() {
+  NeuesProjektInDenFenstern();
+  SetEscapeProbe(nullptr);
+  Form3->show();
+  Form3->ButtonNeuClick();
+}
+
+// An office of 6 boreholes of 150 m in a row (B/H = 0.05: 7.5 m apart):
+// 60,000 kWh of heating at 35 kW, 30,000 kWh of cooling at 25 kW (EER 3),
+// 25 years; `cop`, where given, is typed as the heating COP.
+inline void BueroMitSechsSonden(const char* cop = nullptr) {
+  TForm1& f = *Form1;
+  f.CWahlgfunction->setCurrentIndex(12);
+  emit f.CWahlgfunction->activated(12);
+  TippeUndVerlasse(f.EAnzahlSonden, "6");
+  TippeUndVerlasse(f.ESondenlaenge, "150");
+  TippeUndVerlasse(f.EJahresheizlast, "60000");
+  TippeUndVerlasse(f.EHeizlastWW, "0");
+  TippeUndVerlasse(f.EHeizleistung_Vollast, "35");
+  TippeUndVerlasse(f.EHeizleistung_Teillast, "35");
+  if (cop != nullptr) TippeUndVerlasse(f.ECOP_Heizlast, cop);
+  TippeUndVerlasse(f.EJahresKuehllast, "30000");
+  TippeUndVerlasse(f.EKuehlleistung, "25");
+  TippeUndVerlasse(f.EEER_Kuehllast, "3");
+  TippeUndVerlasse(f.ELastyear2, "25");
 }
 
 // A new project that no file names yet, calculated as the main run, with the
