@@ -238,6 +238,9 @@ void TForm1::NeuClick() {
       Message(Win1252ToUtf8(e.what()));
     }
     ArbeitsdateienNennen();
+    // Nor the replaced project's step count: a new project shows none, as at
+    // the program's start.
+    numrows = 0;
     // The defaults keep the measured-value option for the file an open
     // reads next; a new project has no measurement of its own.
     SetMessung(false);

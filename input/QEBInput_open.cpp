@@ -199,6 +199,10 @@ void ErgebnisfensterSchliessen() {
   // for again, calculates the new project instead of showing them.
   QHeizSumme = 0.0;
   QKuehlSumme = 0.0;
+  // Nor does its file: the yearly sums the project file keeps are the new
+  // project's own, those its file holds or none.
+  SummeQHeiz = 0.0;
+  SummeQKuehl = 0.0;
   // Nor do the graph, the course or a report, drawn again before the new
   // project is calculated, show the hours of the replaced one.
   LetztesLaufergebnis = Laufergebnis::Keine;
@@ -241,6 +245,11 @@ bool TForm1::Einlesen(const std::string& fileName) {
         numrows = SchritteProJahr;
         gSchritteDerSprungantwort = true;
         gSchritteOhneSprungantwort = kStunden;
+      } else {
+        // The step count shown is the project's own, which its file keeps
+        // as the simulation time; the replaced project's would be saved
+        // with this one.
+        numrows = Simulationsdauer;
       }
       // The reader passes over the values of options that are off (the inner
       // pipe of a U-tube probe, the heat-pump figures without a heat pump);

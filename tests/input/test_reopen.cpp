@@ -84,6 +84,36 @@ TEST_F(Reopen, AnExampleWithDerivedResistancesSavesAgainAsItWas) {
   EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
 }
 
+// The step count typed into the project on screen stays with it: a project
+// that replaces it, an example or one opened, shows and saves its own.
+TEST_F(Reopen, TheReplacedProjectsStepCountIsNotSavedWithTheNextOne) {
+  ScriptedInteraction ui;
+  for (int i = 0; i < 40; ++i) ui.AnswerAsk(7);
+  auto beispiel9 = [&] {
+    f.Beispiel91->trigger();
+    BeispielFenster(9)->Button1Click();
+  };
+  const std::string a = dir + "/a.txt", b = dir + "/b.txt", c = dir + "/c.txt";
+  beispiel9();
+  const QString eigene = f.Enumrows->text();
+  ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+  // A step response over its first hour, of 600 steps, runs before.
+  f.ESprungantwort->button(0)->click();
+  f.DauerSprungantwort->button(0)->click();
+  TippeUndVerlasse(f.Enumrows, "600");
+  ASSERT_TRUE(Speichern(ui, dir + "/sprung.txt")) << ::testing::PrintToString(ui.Texts("message"));
+  beispiel9();
+  EXPECT_EQ(f.Enumrows->text(), eigene);
+  ASSERT_TRUE(Speichern(ui, b)) << ::testing::PrintToString(ui.Texts("message"));
+  TippeUndVerlasse(f.Enumrows, "600");
+  Oeffnen(ui, a);
+  EXPECT_EQ(f.Enumrows->text(), eigene);
+  ASSERT_TRUE(Speichern(ui, c)) << ::testing::PrintToString(ui.Texts("message"));
+  std::string erste, zweite;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
+  EXPECT_EQ(Unterschiede(a, c, &zweite), 0) << zweite;
+}
+
 // A derived resistance shown rounded is kept only while its text is the one
 // shown: a value typed over it, even one it rounds to, is the engineer's.
 TEST_F(Reopen, AResistanceTypedOverADerivedOneIsTaken) {
