@@ -231,6 +231,7 @@ void TForm1::ESondeNrChange() {
 void TForm1::NeuClick() {
   if (Ask(" Alles löschen? / Delete all? / Effacer tous?") == kJa && VorErsetzenSpeichern()) {
     ErgebnisfensterSchliessen();
+    SetTabVisible(TabKollektoren, true);  // hidden by an example, as at the start
     try {
       const SpracheBleibt sprache;
       ResetToDefaults();

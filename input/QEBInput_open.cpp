@@ -329,6 +329,9 @@ void TForm1::ToolButtonOeffnenClick() {
   }
   g_geprueft = file;
   ErgebnisfensterSchliessen();
+  // An example may have hidden the collectors' tab; the project opened shows
+  // it as the program does at its start.
+  SetTabVisible(TabKollektoren, true);
 
   // 3.
   Programmverzeichnis = VerzeichnisVon(file);

@@ -114,6 +114,32 @@ TEST_F(Reopen, TheReplacedProjectsStepCountIsNotSavedWithTheNextOne) {
   EXPECT_EQ(Unterschiede(a, c, &zweite), 0) << zweite;
 }
 
+// An example without collectors hides their tab; a project opened after it,
+// or a new one, shows it again as the program does at its start.
+TEST_F(Reopen, TheCollectorsTabComesBackAfterAnExampleHidIt) {
+  const auto sichtbar = [&] { return f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabKollektoren)); };
+  {
+    ScriptedInteraction ui;
+    for (int i = 0; i < 40; ++i) ui.AnswerAsk(kNein);
+    ASSERT_TRUE(sichtbar());
+    f.Beispiel91->trigger();
+    BeispielFenster(9)->Button1Click();
+    ASSERT_FALSE(sichtbar());
+    const std::string a = dir + "/a.txt";
+    ASSERT_TRUE(Speichern(ui, a)) << ::testing::PrintToString(ui.Texts("message"));
+    Oeffnen(ui, a);
+    EXPECT_TRUE(sichtbar());
+    f.Beispiel91->trigger();
+    BeispielFenster(9)->Button1Click();
+    ASSERT_FALSE(sichtbar());
+  }
+  ScriptedInteraction ui;
+  ui.AnswerAsk(kJa);
+  ui.AnswerAsk(kNein);
+  f.Neu->trigger();
+  EXPECT_TRUE(sichtbar());
+}
+
 // A derived resistance shown rounded is kept only while its text is the one
 // shown: a value typed over it, even one it rounds to, is the engineer's.
 TEST_F(Reopen, AResistanceTypedOverADerivedOneIsTaken) {
