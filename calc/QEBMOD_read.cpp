@@ -476,7 +476,9 @@ void ReadSystemRows(Reader& r, int stepsPerYear) {
       Globalstrahlung[h] = gk[h];
     }
     if (LFahrplan) Lueftungsprofil[h] = lp[h];
-    if (MaxQ) QMaxStunde[h] = qmax[h];
+    // Rows without the column hold no load limit: none of an earlier
+    // project's stays behind.
+    QMaxStunde[h] = qmax[h];
     if (DirektkuehlungWP) {
       MWPStunde[h] = mwp[h];
       QWPStunde[h] = qwp[h];

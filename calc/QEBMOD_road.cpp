@@ -2,6 +2,7 @@
 #include "calc/QEBMOD_road.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/Erdsonden.h"
 #include "calc/ErdsondenModel.h"
@@ -11,6 +12,20 @@
 #include "calc/WT.h"
 
 namespace qeb {
+
+namespace {
+
+// Resistances the run computes from the probe's geometry are results, not
+// inputs: those of an earlier run (which may have been refused, with a flow
+// of nothing) are dropped before the module checks its inputs, so that no
+// check refuses a value nobody typed.
+void ForgetComputedResistances() {
+  if (!Hellstroem) return;
+  Ra = Rb = Rc = R1 = 0.0;
+  for (int i = 0; i <= 20; ++i) RaV[i] = RbV[i] = RcV[i] = R1V[i] = 0.0;
+}
+
+}  // namespace
 
 void DeriveRunInputs() {
   // The generated load rows carry the sink temperature typed for the loads.
@@ -122,15 +137,7 @@ void DeriveTransferredInputs() {
   // Loads given as power; the plant simulated hour by hour makes its own.
   Leistungsinput = !Systemsimulation;
   if (Systemsimulation) Leistung = false;
-  // A U-probe's internal resistance stays within four times the borehole's.
-  if (!KoaxialSonde) {
-    if (Ra > 4.0 * Rb) {
-      Ra = 4.0 * Rb;
-      Hellstroem = false;
-    }
-    for (int i = 1; i <= 10; ++i)
-      if (RaV[i] > 4.0 * RbV[i]) RaV[i] = 4.0 * RbV[i];
-  }
+  LimitInternalResistance();
   // Further segments not yet given take the fill of the first.
   if (DimAxi > 1 && lambdaFillV[2] < 0.001) {
     for (int k = 2; k <= 10; ++k) {
@@ -149,6 +156,12 @@ void DeriveTransferredInputs() {
     bivalent = false;
     if (COP_Volllast > 0.0) Auslegungsentzug = Heizleistung_Vollast / COP_Volllast * (COP_Volllast - 1.0);
   }
+  // The design flow of the load profile's heat pump follows its extraction,
+  // as the window shows it (the field is not typed then).
+  if (Lastprofil2 && MassenstromAusEntzug && !Systemsimulation && cpSole > 0.0 && DeltaVerdampfer > 0.0) {
+    Auslegungsmassenstrom = std::fabs(Auslegungsentzug) * 1000.0 / cpSole / DeltaVerdampfer;
+    Massenstrom = Auslegungsmassenstrom;
+  }
   if (!TempProfil) Erdmitteltemp = Jahresmitteltemp + Bodenerwaermung + TGrad * Sondenlaenge / 2.0;
   // A wide bore needs a finer radial grid than the default one.
   if (Bohrdurchmesser > 0.3 && DimRad == 5 && Gitterfaktor == 2.0) {
@@ -157,9 +170,109 @@ void DeriveTransferredInputs() {
   }
 }
 
+int LimitInternalResistance() {
+  if (KoaxialSonde) return 0;
+  int gesenkt = 0;
+  if (Ra > 4.0 * Rb) {
+    Ra = 4.0 * Rb;
+    Hellstroem = false;
+    ++gesenkt;
+  }
+  for (int i = 1; i <= 10; ++i) {
+    if (RaV[i] > 4.0 * RbV[i]) {
+      RaV[i] = 4.0 * RbV[i];
+      ++gesenkt;
+    }
+  }
+  return gesenkt;
+}
+
+void DeriveGroundwaterFlow() {
+  try {
+    ComputeGroundwaterFlow();
+  } catch (const CalcError&) {
+    if (Grundwasser) throw;
+  }
+}
+
+namespace {
+
+// The start temperatures of the ground layers from the measured profile,
+// over the probe's length as it stands now.
+void DeriveStartTemperatures() {
+  if (!TempProfil) return;
+  double schichten[kSchichtErgebnis + 1] = {};
+  SortGroundLayers(TProfil, zTProfil, schichten, Sondenlaenge);
+  constexpr int n = static_cast<int>(sizeof(Starttemperatur) / sizeof(Starttemperatur[0]));
+  std::copy(schichten, schichten + std::min(n, kSchichtErgebnis + 1), Starttemperatur);
+}
+
+// A run on loads that are not there would run every hour at none, and its
+// figures would read as the project's.
+void RefuseEmptyLoads() {
+  if (Aufteilung && !(Lastprofil2 && RunGeneratesLoads()))
+    throw CalcError(kAufteilungOhneLastprofilText);
+  if (Systemsimulation && MaxQ) {
+    bool leer = true;
+    for (int h = 1; h <= kStunden && leer; ++h) leer = QMaxStunde[h] == 0.0;
+    if (leer) throw CalcError(kMaxQOhneWerteText);
+  }
+}
+
+}  // namespace
+
+void PrepareRun() {
+  ForgetComputedResistances();
+  // The year's free cooling is that of its months, as the window shows it.
+  JahresFreecooling = 0.0;
+  for (int m = 1; m <= 12; ++m) JahresFreecooling += Freecool[m];
+  DeriveGroundwaterFlow();
+  DeriveStartTemperatures();
+  RefuseEmptyLoads();
+}
+
+int BeginRun(int lastYear) {
+  PrepareRun();
+  // The module refuses a step length out of range before the steps per hour
+  // are derived from it.
+  Simulate(-1);
+  // The main run counts its years from 1 whatever a February-peak pre-run
+  // left.
+  Schrittzaehler = 0;
+  Jahr = 1;
+  LastYear = lastYear;
+  return Zeitschritt >= 59 ? 1 : 60 / std::max(1, Zeitschritt);
+}
+
+bool RunYearLoop(int stepsPerHour, const YearLoopHooks& hooks) {
+  const int sph = std::max(1, stepsPerHour);
+  while (Jahr <= LastYear) {
+    if (Rechenstatus >= 2 && Rechenstatus <= 4) {
+      if (hooks.ask && hooks.ask(Rechenstatus)) return false;
+      // Asked once: the run goes on without asking again.
+      Rechenstatus = 1;
+    }
+    Vorlauf = Jahr < LastYear;
+    if (hooks.stop && hooks.stop()) return false;
+    ++Schrittzaehler;
+    // The year and step whose hour this step simulates: the module closes
+    // the year in the step of its last hour, and the counters then already
+    // name the next year.
+    const int jahr = Jahr;
+    const int schritt = Schrittzaehler;
+    if (!RunStep(hooks.stop)) return false;
+    const int stunde = HourOfStep(sph);
+    RecordPlantHour(stunde);
+    if (hooks.afterStep) hooks.afterStep(jahr, schritt, stunde);
+  }
+  return true;
+}
+
 bool RunGeneratesLoads() { return !Lasteinlesen && !Systemsimulation; }
 
 void GenerateRunLoads(const std::string& file) {
+  // The loads are generated from the derived values as well.
+  PrepareRun();
   Inputfile2 = file;
   Inputfile = Inputfile2;
   LastYear = 1;

@@ -46,6 +46,56 @@ void DeriveTransferredInputs();
 extern bool gSchritteDerSprungantwort;
 extern int gSchritteOhneSprungantwort;
 
+// The limit of a U-probe's internal resistance, four times the borehole's,
+// for the run's pair and every segment's: a value above it is lowered to the
+// limit, and the run's pair then counts as given. (Resistances the run
+// computes stay a little below it by themselves.) Returns how many values
+// were lowered; the windows show kRaGrenzeText for each.
+int LimitInternalResistance();
+inline constexpr const char* kRaGrenzeText = " Max Ra = 4 x Rb ! ";
+
+// The groundwater flow through the field (its width across the flow, the
+// gradient unless typed, the segments' groundwater terms) from the contour
+// lines, the layers and the borehole positions. A failure stops a run only
+// when the project takes the groundwater into account.
+void DeriveGroundwaterFlow();
+
+// Everything a run derives from the typed inputs, derived again from the
+// inputs as they stand now, before the run's first check: resistances the
+// run computes itself (never those of an earlier run, which may have been
+// refused), the groundwater flow, the start temperatures of a measured
+// ground temperature profile. Refuses, naming the field to change, a run
+// whose load source is empty.
+void PrepareRun();
+
+// The refusals of a run whose load source is empty, each with the field to
+// change.
+inline constexpr const char* kAufteilungOhneLastprofilText =
+    " Sondenfeld aufteilen: die Lasten der Felder kommen nur aus \"Lastprofil erzeugen\" = Ja / Split borehole "
+    "field: the fields' loads come only from \"Generate load profile\" = yes ";
+inline constexpr const char* kMaxQOhneWerteText =
+    " Lastbegrenzung \"Max. K\xFChl- und Heizlast von File\": das File hat keine Lastwerte; Systemdefinition "
+    "\"Keine Lastbegrenzung\" w\xE4hlen / load limit from file: the file holds no loads; choose no load limit in "
+    "the system definition ";
+
+// Prepares the run, initialises it and sets the counters of its first
+// step; returns the steps per hour.
+int BeginRun(int lastYear);
+
+// What the year loop asks its caller: the windows draw and ask the user,
+// the command-line driver prints and goes on.
+struct YearLoopHooks {
+  // The module reports a problem (Rechenstatus 2..4): true stops the run.
+  std::function<bool(int status)> ask;
+  // Polled before each step and inside a plant's hour: true stops the run.
+  std::function<bool()> stop;
+  // After each step: the year and step whose hour it simulated, and the hour.
+  std::function<void(int year, int step, int hour)> afterStep;
+};
+// Steps every hour of every year from the start BeginRun made to the year
+// LastYear. False when a hook stopped it.
+bool RunYearLoop(int stepsPerHour, const YearLoopHooks& hooks);
+
 // True when the run's hourly loads are generated from the project's load
 // description (monthly run times or the load profile) before the run: the
 // loads are not read in and the plant is not simulated hour by hour.

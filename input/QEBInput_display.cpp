@@ -5,6 +5,7 @@
 
 #include "calc/Erdsonden.h"
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_road.h"
 #include "input/QEBInput.h"
 #include "input/QEBInput_handlers.h"
 #include "shell/Sprachen.h"
@@ -313,10 +314,11 @@ void TForm1::EingabenAnzeigenDurchgang() {
   Show(EinSerie, inSerie);
   Show(EinSerie1, inSerie);
   Show(EKellerflaeche, Kellerflaeche);
-  // The groundwater values come from the module; a failure there must not end
-  // the display half done, so only these fields are skipped.
+  // The groundwater values are derived as every run derives them; a failure
+  // there must not end the display half done, so only these fields are
+  // skipped.
   try {
-    ComputeGroundwaterFlow();
+    DeriveGroundwaterFlow();
     const double zs[5] = {0.0, zSchicht1, zSchicht2, zSchicht3, zSchicht4};
     const double k[4] = {0.0, Durchlaessigkeit1, Durchlaessigkeit2, Durchlaessigkeit3};
     QLineEdit* fl[4] = {nullptr, E_GW_Flaeche1, E_GW_Flaeche2, E_GW_Flaeche3};

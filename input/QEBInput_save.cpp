@@ -197,18 +197,6 @@ bool TForm1::ToolButtonSpeichernClick() {
       continue;
     }
 
-    // 9. Borehole resistances outside the limit of the two-pipe model.
-    if (4.0 * Rb - Ra < 0.01 && Ra > 0.0 && Rb > 0.0 && !Einzelrohr) {
-      const double ra = Ra, rb = Rb, rc = Rc;
-      EHellstroem->setItemIndex(1);
-      Ra = ra;
-      Rb = rb;
-      Rc = rc;
-      ERa->setText(FixedText(Ra, 3));
-      ERb->setText(FixedText(Rb, 3));
-      ERc->setText(FixedText(Rc, 3));
-    }
-
     // 10. The run writes beside the target; only a run that reached its end
     // replaces the file, so an earlier project there stays whole otherwise.
     const std::string entwurf = DateiDaneben(datei, "speichern");

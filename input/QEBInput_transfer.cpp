@@ -19,7 +19,7 @@ double TForm1::R(const QLineEdit* e) const { return EditReal(e, Fehlercode); }
 double TForm1::R(const QLineEdit* e, double gehalten) const { return EditRealBehalten(e, gehalten, Fehlercode); }
 int TForm1::I(const QLineEdit* e) const { return EditInt(e, Fehlercode); }
 
-void TForm1::RaGrenzeMelden() { Warning(" Max Ra = 4 x Rb ! "); }
+void TForm1::RaGrenzeMelden() { Warning(kRaGrenzeText); }
 
 void TForm1::SchichtenUebernehmen() {
   const auto schicht = Reihe<QLineEdit>("ESchicht", 10);
@@ -103,22 +103,14 @@ void TForm1::EingabenUebernehmen() {
   Rb = R(ERb, Rb);
   Rc = R(ERc, Rc);
 
-  // 4./5. the resistance limit. The window is refreshed only once every control
-  // has been read, so nothing the user typed further down is lost.
-  if (Ra > 4.0 * Rb && !KoaxialSonde) {
-    RaGrenzeMelden();
-    Ra = 4.0 * Rb;
-    Hellstroem = false;
-    EHellstroem->setItemIndex(1);
-    raLimitPending_ = true;
-  }
+  // 4./5. the resistance limit, the module's. The window is refreshed only
+  // once every control has been read, so nothing the user typed further down
+  // is lost.
   Rd = R(ERd);
-  for (int i = 1; i <= 10; ++i) {
-    if (RaV[i] > 4.0 * RbV[i] && !KoaxialSonde) {
-      RaGrenzeMelden();
-      RaV[i] = 4.0 * RbV[i];
-      raLimitPending_ = true;
-    }
+  if (const int gesenkt = LimitInternalResistance(); gesenkt > 0) {
+    for (int k = 0; k < gesenkt; ++k) RaGrenzeMelden();
+    EHellstroem->setItemIndex(Hellstroem ? 0 : 1);
+    raLimitPending_ = true;
   }
 
   // 6.

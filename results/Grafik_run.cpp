@@ -231,48 +231,27 @@ void RunSimulationLoop(int& stunde, int schritteProStunde, const LaufArt& art) {
   // The steps at which the months are drawn (December one hour early), rising.
   int punkte[13] = {};
   for (int mon = 1; mon <= 12; ++mon) punkte[mon] = mon == 12 ? sph * kStunden - 1 : sph * kMonatsgrenze[mon];
-  while (Jahr <= LastYear) {
-    // 1. The module's questions; Yes ends the run with the results so far.
-    if (art.still && Rechenstatus >= 2 && Rechenstatus <= 4) Rechenstatus = 1;
-    if (Rechenstatus >= 2 && Rechenstatus <= 4) {
-      static const char* const kFrage[] = {
-          " Keine Konvergenz. Auslegungsmassenstrom, Sondenlaenge und Entzugsleistung ueberpruefen. Berechnung "
-          "abbrechen? ",
-          " Zu hohe/tiefe Ruecklauftemperatur. Auslegungsmassenstrom, Sondenlaenge und Entzugsleistung ueberpruefen. "
-          "Berechnung abbrechen? ",
-          " Keine Konvergenz. Kollektordurchsatz zu klein. Berechnung abbrechen?      Collector flowrate too low. Stop "
-          "calculation?"};
-      // Yes stops the whole calculation, as Escape does: a sizing would
-      // otherwise size on the hours before the question, pass after pass.
-      if (Frage(kFrage[Rechenstatus - 2]) == kJa) {
-        Abbruch = true;
-        return;
-      }
-      Rechenstatus = 1;
-    }
-    Vorlauf = Jahr < LastYear;
-    // 3. Escape.
-    if (AbbruchGewuenscht()) {
-      Abbruch = true;
-      return;
-    }
-    ++Schrittzaehler;
-    // The year and step whose hour this step simulates: the module closes the
-    // year in the step of its last hour, and the counters then already name
-    // the next year.
-    const int jahrDesSchritts = Jahr;
-    const int schritt = Schrittzaehler;
-    // 5. The step; every new step starts with its own code 0.
-    if (!RunStep(AbbruchGewuenscht)) {
-      Abbruch = true;
-      return;
-    }
-    // 6. Hour of the step (the module has closed the year when it reads 0).
-    stunde = HourOfStep(sph);
-    RecordPlantHour(stunde);
+  YearLoopHooks hooks;
+  // The module's questions; Yes ends the run with the results so far.
+  hooks.ask = [&art](int status) {
+    if (art.still) return false;
+    static const char* const kFrage[] = {
+        " Keine Konvergenz. Auslegungsmassenstrom, Sondenlaenge und Entzugsleistung ueberpruefen. Berechnung "
+        "abbrechen? ",
+        " Zu hohe/tiefe Ruecklauftemperatur. Auslegungsmassenstrom, Sondenlaenge und Entzugsleistung ueberpruefen. "
+        "Berechnung abbrechen? ",
+        " Keine Konvergenz. Kollektordurchsatz zu klein. Berechnung abbrechen?      Collector flowrate too low. Stop "
+        "calculation?"};
+    // Yes stops the whole calculation, as Escape does: a sizing would
+    // otherwise size on the hours before the question, pass after pass.
+    return Frage(kFrage[status - 2]) == kJa;
+  };
+  hooks.stop = AbbruchGewuenscht;
+  hooks.afterStep = [&](int jahrDesSchritts, int schritt, int h) {
+    stunde = h;
     if (QSource < -0.001) Kuehlbetrieb = true;
-    // 8./9. Statistics over running hours: every period's extremes are those
-    // of the hours inside it, its first and its last hour included.
+    // Statistics over running hours: every period's extremes are those of
+    // the hours inside it, its first and its last hour included.
     const int s = Schrittzaehler;
     const bool laeuft = Massenstrom > 0.0001 && std::fabs(QSource) > 0.0001;
     if (schritt == 1) {
@@ -302,7 +281,7 @@ void RunSimulationLoop(int& stunde, int schritteProStunde, const LaufArt& art) {
       TBrineMaxMonat[k] = std::max(TBrineMaxMonat[k], tBrine);
     }
     if (art.fortschritt) art.fortschritt(s);
-    // 10. Month drawings.
+    // Month drawings.
     const int* punkt = std::lower_bound(punkte + 1, punkte + 13, s);
     if (!art.still && !LaengeBemessen() && Form4 != nullptr && punkt != punkte + 13 && *punkt == s) {
       const bool sparsam = SparsamZeichnen && Jahr != 1 && Jahr != LastYear;
@@ -321,7 +300,8 @@ void RunSimulationLoop(int& stunde, int schritteProStunde, const LaufArt& art) {
       }
       if (mon == 12) DezemberGezeichnet = true;
     }
-  }
+  };
+  if (!RunYearLoop(sph, hooks)) Abbruch = true;
 }
 
 // ---- the extremes of a stopped run ----
@@ -455,17 +435,9 @@ void EingabeNeuLesen(int lastYear, bool eigeneRechnung) {
   std::copy(std::begin(schicht), std::end(schicht), std::begin(Schicht));
   std::copy(std::begin(tProfil), std::end(tProfil), std::begin(TProfil));
   std::copy(std::begin(zProfil), std::end(zProfil), std::begin(zTProfil));
-  double profil[kSchichtErgebnis + 1] = {};
-  if (TempProfil && !eigeneRechnung) {
-    if (!DirektkuehlungWP) Form1->EingabenUebernehmen();
-    SortGroundLayers(TProfil, zTProfil, profil, Sondenlaenge);
-    std::copy(profil, profil + 21, std::begin(Starttemperatur));
-  }
+  // The start temperatures of a ground temperature profile are derived by
+  // the run's preparation, over the length the run has.
   Sondenlaenge = laenge;
-  if (TempProfil) {
-    SortGroundLayers(TProfil, zTProfil, profil, Sondenlaenge);
-    std::copy(profil, profil + 21, std::begin(Starttemperatur));
-  }
   std::copy(std::begin(erdLambda), std::end(erdLambda), std::begin(Erdlambda));
   std::copy(std::begin(erdRho), std::end(erdRho), std::begin(Erdrho));
   std::copy(std::begin(erdCp), std::end(erdCp), std::begin(Erdcp));
@@ -503,17 +475,12 @@ void EingabeNeuLesen(int lastYear, bool eigeneRechnung) {
 // ---- the run driver ----
 
 int LaufBeginnen(int lastYear) {
-  // The module refuses a step length out of range before the steps per hour
-  // are derived from it.
-  Simulate(-1);
+  const int schritteProStunde = BeginRun(lastYear);
   // The module leaves the statistics of the windows alone.
   Abbruch = false;
   Kuehlbetrieb = false;
   MonatsstatistikZuruecksetzen();
-  Schrittzaehler = 0;
-  Jahr = 1;
-  LastYear = lastYear;
-  return Zeitschritt >= 59 ? 1 : 60 / std::max(1, Zeitschritt);
+  return schritteProStunde;
 }
 
 bool TForm4::EinLauf(int& durchgang) {

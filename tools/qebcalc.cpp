@@ -61,10 +61,6 @@ void RefuseWhatOnlyTheWindowsRun() {
   if (Laenge_berechnen || Laenge_im_Feld)
     throw CalcError(
         "Sondenlaenge berechnen: nur im Programmfenster / probe length sizing: only in the program window");
-  // The fields' loads of the alternating mode come only from the load profile.
-  if (Aufteilung && !(Lastprofil2 && RunGeneratesLoads()))
-    throw CalcError(
-        "Wechselbetrieb der Felder nur mit erzeugtem Lastprofil / alternating fields need a generated load profile");
   if (Systemsimulation && !PlantHasWeather()) throw CalcError(kOhneWetterText);
 }
 
@@ -145,40 +141,31 @@ void RunYears(const Arbeitsordner& ordner, int years, bool print) {
     if (readfile) ReopenInputFile();
   }
 
-  Simulate(-1);
-  // Like the run driver: the main run counts its years from 1 whatever a
-  // February-peak pre-run left.
-  Schrittzaehler = 0;
-  Jahr = 1;
-  LastYear = years;
-  const int stepsPerHour = Zeitschritt >= 59 ? 1 : 60 / std::max(1, Zeitschritt);
+  const int stepsPerHour = BeginRun(years);
   bool warned = false;
   YearRange range;
   range.year = Jahr;
-  while (Jahr <= LastYear) {
-    Vorlauf = Jahr < LastYear;
-    ++Schrittzaehler;
-    const int yearOfStep = Jahr;
-    RunStep();
-    RecordPlantHour(HourOfStep(stepsPerHour));
-    if (yearOfStep != range.year) {
+  YearLoopHooks hooks;
+  // Without a user to ask, the run goes on as if "No" was answered.
+  hooks.ask = [&](int status) {
+    static const char* const kStatusText[] = {
+        "Warnung: keine Konvergenz / warning: no convergence",
+        "Warnung: Ruecklauftemperatur ausserhalb / warning: return temperature out of range",
+        "Warnung: Kollektordurchsatz zu klein / warning: collector flow rate too low"};
+    if (!warned && print) std::fprintf(stderr, "%s\n", kStatusText[status - 2]);
+    warned = true;
+    return false;
+  };
+  hooks.afterStep = [&](int year, int, int) {
+    if (year != range.year) {
       if (print) PrintYear(range);
       range = YearRange{};
-      range.year = yearOfStep;
+      range.year = year;
     }
     range.Add(std::min(TSink, TSource));
     range.Add(std::max(TSink, TSource));
-    if (Rechenstatus >= 2 && Rechenstatus <= 4) {
-      // Without a user to ask, the run goes on as if "No" was answered.
-      static const char* const kStatusText[] = {
-          "Warnung: keine Konvergenz / warning: no convergence",
-          "Warnung: Ruecklauftemperatur ausserhalb / warning: return temperature out of range",
-          "Warnung: Kollektordurchsatz zu klein / warning: collector flow rate too low"};
-      if (!warned && print) std::fprintf(stderr, "%s\n", kStatusText[Rechenstatus - 2]);
-      warned = true;
-      Rechenstatus = 1;
-    }
-  }
+  };
+  RunYearLoop(stepsPerHour, hooks);
   if (print) PrintYear(range);
   int finish = -4;
   Simulate(finish);

@@ -443,7 +443,7 @@ TEST_F(DriverTest, WhatOnlyTheWindowRunsIsRefused) {
   SetProjectValue(p, "Aufteilung", "TRUE");
   r = RunDriver(dir_, {"projekt.txt", "out.txt"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Wechselbetrieb"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Sondenfeld aufteilen"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
   EXPECT_FALSE(fs::exists(dir_ / "out.txt.lasten"));
 }
