@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_file.h"
 #include "input/Cooling.h"
 #include "input/Fahrplan.h"
 #include "input/QEBInput.h"
@@ -103,6 +104,9 @@ TEST(PlantChoices, EveryChoiceOfThePlantDialogsComesBackAsSaved) {
   const std::map<std::string, int> wieder = Auswahl();
   for (const auto& [name, i] : gewaehlt) EXPECT_EQ(wieder.at(name), i) << name << " shown again";
 
+  // The load limit taken from the file needs loads to limit: those its rows
+  // would have brought.
+  for (int h = 1; h <= kStunden; ++h) QMaxStunde[h] = -5.0;
   for (int k = 0; k < 20; ++k) ui.AnswerAsk(kNein);
   ui.AnswerInput("Anlage");
   ui.AnswerInput("Alle Optionen");
@@ -119,6 +123,7 @@ TEST(PlantChoices, EveryChoiceOfThePlantDialogsComesBackAsSaved) {
   const std::map<std::string, int> geoeffnet = Auswahl();
   for (const auto& [name, i] : gewaehlt) EXPECT_EQ(geoeffnet.at(name), i) << name << " after reopening";
   Form4->hide();
+  for (int h = 1; h <= kStunden; ++h) QMaxStunde[h] = 0.0;
 }
 
 }  // namespace
