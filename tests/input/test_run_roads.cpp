@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "tests/support/driver.h"
 #include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
+#include "tests/support/trt_records.h"
 #include "tests/support/ui_project.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +152,17 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
         {"Starttemperatur[10]", "0"}},
        true},
       {"wp_groesse", {{"Heizleistung_Vollast", "50"}}, true},
+      {"trt", {}, true,
+       [this] {
+         const std::string messung = dir + "/test.csv";
+         std::ofstream(messung, std::ios::binary) << SynthetischerTest();
+         TippeUndVerlasse(f.ESondenlaenge, "100");
+         f.EHell->setItemIndex(1);
+         ScriptedInteraction ui;
+         ui.AnswerFile(messung);
+         f.TRT->trigger();
+         EXPECT_TRUE(TRTAusgewertet);
+       }},
       {"feld1", {{"Aufteilung", "TRUE"}, {"Feld1", "TRUE"}}, true},
       {"feld2", {{"Aufteilung", "TRUE"}, {"Feld1", "FALSE"}}, true},
       {"lueftung", {}, true, [] { Lueftung(0); }},
