@@ -901,6 +901,9 @@ TEST_F(DefaultsDictionary, RangesBeyondTheStoredEntries) {
   EXPECT_FALSE(GeologieGelesen);  // nothing to read in an empty directory
   EXPECT_FALSE(StaoGefunden);
   EXPECT_FALSE(StaoFehlt);
+  // The values the defaults do not reset go back to nothing, not junk.
+  Scramble(false);
+  SetDefaults();
 }
 
 // Values that the reader, the run and the plant keep beside the dictionary
