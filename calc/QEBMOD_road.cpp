@@ -255,6 +255,8 @@ bool RunYearLoop(int stepsPerHour, const YearLoopHooks& hooks) {
     Vorlauf = Jahr < LastYear;
     if (hooks.stop && hooks.stop()) return false;
     ++Schrittzaehler;
+    // Schrittzaehler 1 is the first step of a simulated year, on every road:
+    // what is kept per year starts here.
     // The year and step whose hour this step simulates: the module closes
     // the year in the step of its last hour, and the counters then already
     // name the next year.
