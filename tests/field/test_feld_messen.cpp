@@ -18,6 +18,7 @@
 #include "field/Farbkarte.h"
 #include "field/Sondenfeld.h"
 #include "input/QEBInput.h"
+#include "input/QEBInput_project.h"
 #include "platform/Platform.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch.h"
@@ -38,6 +39,8 @@ TEST(FeldMessen, AStoredScaleTheEditorCannotDrawIsSaidWhenItOpens) {
     SCOPED_TRACE(c.gespeichert);
     NeuesProjektInDenFenstern();
     FeldeditorInitialisieren();
+    Projektdateiname.clear();
+    GespeichertUnter.clear();
     ScriptedInteraction ui;
     const std::string dir = FrischerOrdner("massstab_"), a = dir + "/a.txt";
     Multiplikator = 0.0123;
