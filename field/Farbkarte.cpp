@@ -182,7 +182,7 @@ void LegendeZeichnen(QImage& bild, double skala, bool erwaermung, const QColor& 
   // label is wider than the ticks are apart, so they stand in as many rows,
   // one below the other, as keep neighbours apart.
   const QFontMetrics fm(f);
-  const int breite = fm.horizontalAdvance(QStringLiteral("dT = 9K")) + 2;
+  const int breite = fm.horizontalAdvance(QStringLiteral("dT = 9K")) + 2 + 6;
   const int reihen = std::max(1, (breite + 13) / 14);
   for (int k = 1; k <= 9; ++k) {
     const QString text = QStringLiteral("dT = ") + QString::number(k) + QStringLiteral("K");
