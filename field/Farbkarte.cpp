@@ -1,5 +1,6 @@
 #include "field/Farbkarte.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
@@ -177,13 +178,17 @@ void LegendeZeichnen(QImage& bild, double skala, bool erwaermung, const QColor& 
     const QString t = FromBytes(Fenstertext(896));
     p.drawText(20, 628, (t.isEmpty() ? QStringLiteral("Temperaturerhöhung") : t) + QString(12, QLatin1Char(' ')));
   }
+  // The labels read level, left to right, each beginning at its tick; a
+  // label is wider than the ticks are apart, so they stand in as many rows,
+  // one below the other, as keep neighbours apart.
+  const QFontMetrics fm(f);
+  const int breite = fm.horizontalAdvance(QStringLiteral("dT = 9K")) + 2 + 6;
+  const int reihen = std::max(1, (breite + 13) / 14);
   for (int k = 1; k <= 9; ++k) {
-    // Labels stand one above the other so that each stays readable at its tick.
-    p.save();
-    p.translate(636 + 14 * k + 12, 110);
-    p.rotate(90);
-    p.drawText(0, 0, QStringLiteral("dT = ") + QString::number(k) + QStringLiteral("K"));
-    p.restore();
+    const QString text = QStringLiteral("dT = ") + QString::number(k) + QStringLiteral("K");
+    const QRect r(636 + 14 * k, 110 + ((k - 1) % reihen) * fm.height(), fm.horizontalAdvance(text) + 2, fm.height());
+    p.fillRect(r, grund);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
   }
 }
 

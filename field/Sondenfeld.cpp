@@ -105,12 +105,17 @@ FeldZeichenflaeche::FeldZeichenflaeche(TFeld* feld) : QWidget(feld), feld_(feld)
 
 void FeldZeichenflaeche::BildAnpassen() {
   if (Bild.width() >= width() && Bild.height() >= height()) return;
+  const QSize alt = Bild.size();
   QImage neu(std::max(Bild.width(), width()), std::max(Bild.height(), height()), QImage::Format_RGB32);
   neu.fill(palette().color(QPalette::Button));
   QPainter p(&neu);
   p.drawImage(0, 0, Bild);
   p.end();
   Bild = neu;
+  // What was drawn reaches only as far as the old picture: a window that
+  // grows after it was drawn (maximised late by the window manager, opened
+  // again larger) shows its field on to the edge, not cut off.
+  feld_->Weiterzeichnen(alt);
 }
 
 void FeldZeichenflaeche::paintEvent(QPaintEvent*) {
@@ -238,6 +243,9 @@ TFeld::TFeld(QWidget* parent) : QWidget(parent) {
 void TFeld::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Zeichenflaeche->BildAnpassen();
+  // A scale the project brought is checked as the editor opens, before
+  // anything is drawn or zoomed from it.
+  FeldPruefen();
 }
 
 void TFeld::closeEvent(QCloseEvent* e) {
@@ -250,6 +258,7 @@ void TFeld::closeEvent(QCloseEvent* e) {
 }
 
 void TFeld::FeldPruefen() {
+  const double gespeichert = Multiplikator;
   // A scale that is not a positive number (a file, a zoom pushed too far)
   // would put every borehole at one pixel or none: back to the default.
   if (!(Multiplikator > 0.0) || !std::isfinite(Multiplikator)) Multiplikator = kStandardMassstab;
@@ -258,6 +267,14 @@ void TFeld::FeldPruefen() {
   Multiplikator = std::clamp(Multiplikator, kKleinsterMassstab, kGroessterMassstab);
   // The borehole tables end at 600.
   Zaehler = std::clamp(Zaehler, 0, kMaxSonden);
+  // The engineer measures on the plan by this scale and the project saves
+  // it: a change he did not make is said, once, as it is made.
+  if (!(Multiplikator == gespeichert)) {
+    std::string grund = MassstabFehler(gespeichert);
+    const size_t ende = grund.rfind("; ");
+    if (ende != std::string::npos) grund.resize(ende);
+    Message(grund + "; gezeichnet mit / drawn at " + FormatRangeNumber(Multiplikator) + " m/Pixel ");
+  }
 }
 
 std::string MassstabFehler(double massstab) {
@@ -349,6 +366,12 @@ void TFeld::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int X, int Y
     p.begin(&Zeichenflaeche->Bild);
     startklick = true;
   }
+  // A measurement is complete with its second point: the next click ends it
+  // and is a click of the editor as any other (it places, selects or grabs).
+  // Only the quick start's plan sizing waits for a click of its own.
+  if (Messmodus && Punktzaehler >= 2 && !startklick && !Isohypse1Eingabe && !Isohypse2Eingabe &&
+      !(Zaehler == 0 && Schnellstart))
+    MessungBeenden();
   if (Isohypse1Eingabe || Isohypse2Eingabe) {
     ++Punktzaehler;
     const double x = X * M, y = Y * M;
@@ -490,6 +513,10 @@ void TFeld::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int X, int Y
           Skalierfaktor = Solldistanz / Messdistanz;
           Multiplikator = neu;
           FeldPruefen();
+          // The two points stay on the pixels clicked (on the plan), now in
+          // the metres of the new scale; the release draws them there once.
+          for (double* m : {Messpunkt1, Messpunkt2}) m[0] *= Skalierfaktor, m[1] *= Skalierfaktor;
+          massstabGemessen_ = true;
         } else {
           p.end();
           Message(fehler);
@@ -497,21 +524,25 @@ void TFeld::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int X, int Y
         }
       }
     } else {
-      Messmodus = false;
-      Punktzaehler = 0;
-      EDistanz->hide();
-      TDistanz->hide();
-      TDistanz2->hide();
-      if (Zaehler == 0 && Schnellstart) {
-        Plankl->show();
-        Plangr->show();
-      }
-      // The quick start ends with its measurement; the next clicks place.
-      Schnellstart = false;
+      MessungBeenden();
     }
   }
   p.end();
   Zeichenflaeche->update();
+}
+
+void TFeld::MessungBeenden() {
+  Messmodus = false;
+  Punktzaehler = 0;
+  EDistanz->hide();
+  TDistanz->hide();
+  TDistanz2->hide();
+  if (Zaehler == 0 && Schnellstart) {
+    Plankl->show();
+    Plangr->show();
+  }
+  // The quick start ends with its measurement; the next clicks place.
+  Schnellstart = false;
 }
 
 void TFeld::SondeLoeschen(int k) {
@@ -576,16 +607,21 @@ void TFeld::FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int) {
   Zeichenflaeche->unsetCursor();
   FeldPruefen();
   const bool zweiPunkte = Messmodus || Isohypse1Eingabe || Isohypse2Eingabe;
-  if (!zweiPunkte) {
+  // A scale just measured: the grid and the field are drawn anew at it, and
+  // the measured points once, where they were clicked.
+  const bool neuerMassstab = massstabGemessen_;
+  massstabGemessen_ = false;
+  if (!zweiPunkte || neuerMassstab) {
     if (!PlanVerschieben) {
-      if (!PlanAktiv && !Messmodus) Refresh();
+      if (!PlanAktiv && (!Messmodus || neuerMassstab)) Refresh();
       FeldNeuZeichnen();
       if (PlanAktiv) Button7Click();
     } else {
       PlanZiehen = false;
     }
     if (PlanAktiv) Gitter();
-  } else {
+  }
+  if (zweiPunkte) {
     QPainter p(&Zeichenflaeche->Bild);
     Messpunkte(p);
   }

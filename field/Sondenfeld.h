@@ -244,9 +244,14 @@ class TFeld : public QWidget {
   QString SondenText(int n, double x, double y) const;
   void Rasterlinien(QPainter& p, bool mausVariante) const;
   void FeldNeuZeichnen();  // grid and boreholes as after a mouse release
+  // Draws the plan, the grid, the boreholes and the contour lines into the
+  // part of the canvas beyond `alt`, which it has grown by.
+  void Weiterzeichnen(const QSize& alt);
   void Konturlinien(QPainter& p) const;
   void Messpunkte(QPainter& p) const;
   void Schnellstarten();
+  // Ends measuring: the distance edit goes, the quick start offers its plan sizes.
+  void MessungBeenden();
   void SondeLoeschen(int k);
   void Rastertaste(int weite, bool schritt, bool kompakt, int marker, int treffer, QPushButton* anzeige);
   // Brings the project's field values up to date and computes each
@@ -272,6 +277,7 @@ class TFeld : public QWidget {
   void Bildschirmkopie();
   std::vector<std::pair<QWidget*, bool>> SichtbarGespeichert;
   bool auswertungFehler_ = false;
+  bool massstabGemessen_ = false;  // this click's measurement set a new scale
 };
 
 extern TFeld* Feld;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegion>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -106,6 +107,19 @@ void TFeld::FeldNeuZeichnen() {
   }
   p.end();
   Zeichenflaeche->update();
+}
+
+void TFeld::Weiterzeichnen(const QSize& alt) {
+  QPainter p(&Zeichenflaeche->Bild);
+  p.setClipRegion(QRegion(Zeichenflaeche->Bild.rect()) - QRegion(QRect(QPoint(0, 0), alt)));
+  if (mitPlan && PlanAktiv && !PlanBild.isNull()) p.drawImage(Posx, Posy, PlanBild);
+  Rasterlinien(p, false);
+  for (int i = 1; i <= std::min(Zaehler, kMaxSonden); ++i) {
+    const int px = Px(SondeX[i]), py = Px(SondeY[i]);
+    if (!KompaktModus) Beschriftung(p, SondenText(i, px * Multiplikator, py * Multiplikator), px, py, Qt::white);
+    SondeMalen(p, i, Markergroesse);
+  }
+  Konturlinien(p);
 }
 
 void TFeld::Messpunkte(QPainter& p) const {

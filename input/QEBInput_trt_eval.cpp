@@ -1141,6 +1141,10 @@ void TForm1::EMitteltemChange() {
 
 void ResponseTestBeenden(TForm1& f) {
   TRTModus = false;
+  // The option shows no test either: a project opened with one sets it anew,
+  // and its display takes the test up again (its figures, its graph) also
+  // when the project before it was one.
+  f.ETRT->setItemIndex(1);
   bool ohneTest = false;
   f.MitteltemperaturZeigen(ohneTest);
   f.Eb->clear();

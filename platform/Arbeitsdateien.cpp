@@ -1,26 +1,15 @@
 #include "platform/Arbeitsdateien.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "calc/Arbeitsordner.h"
+#include "calc/QEBMOD.h"
 
 namespace qeb {
 
 std::string Arbeitsdateienordner;
 
 namespace {
-
-fs::path TempBasis() {
-  std::error_code ec;
-  fs::path p = fs::temp_directory_path(ec);
-  if (ec || p.empty()) p = "/tmp";
-  return p;
-}
 
 // A program that ends without passing through its windows' end (exit() from
 // a dialog, a test program's last line) leaves no folder behind either.
@@ -30,13 +19,16 @@ void AmEndeEntfernen() { ArbeitsdateienordnerEntfernen(); }
 
 bool ArbeitsdateienordnerAnlegen() {
   if (!Arbeitsdateienordner.empty()) return true;
-  // mkdtemp makes a new folder only this process may enter, under a name no
-  // other program was given.
-  std::string muster = (TempBasis() / "QEB-XXXXXX").string();
-  std::vector<char> name(muster.begin(), muster.end());
-  name.push_back('\0');
-  if (::mkdtemp(name.data()) == nullptr) return false;
-  Arbeitsdateienordner = std::string(name.data()) + "/";
+  std::string ordner;
+  try {
+    ordner = ArbeitsordnerAnlegen("QEB");
+  } catch (const CalcError&) {
+    return false;
+  }
+  Arbeitsdateienordner = ordner + "/";
+  // Ended by a signal (a closed terminal, a shutdown, Ctrl+C), the program
+  // leaves no folder behind either.
+  ArbeitsordnerBeiSignalEntfernen(ordner);
   static const bool registriert = (std::atexit(AmEndeEntfernen), true);
   (void)registriert;
   return true;
@@ -44,16 +36,15 @@ bool ArbeitsdateienordnerAnlegen() {
 
 void ArbeitsdateienordnerEntfernen() {
   if (Arbeitsdateienordner.empty()) return;
-  std::error_code ec;
-  fs::remove_all(Arbeitsdateienordner, ec);
+  ArbeitsordnerEntfernen(Arbeitsdateienordner.substr(0, Arbeitsdateienordner.size() - 1));
   Arbeitsdateienordner.clear();
 }
 
 std::string Arbeitsdatei(const std::string& name) {
-  // Without a folder of its own the program writes into none of the
-  // engineer's: a name that cannot be written makes the run fail with it.
-  if (Arbeitsdateienordner.empty() && !ArbeitsdateienordnerAnlegen())
-    return (TempBasis() / "QEB-ohne-Arbeitsordner" / name).string();
+  // Without a folder of its own the program writes nowhere: no name in the
+  // shared temporary directory, which another user could have made first.
+  // An empty name cannot be opened, so the action that needs it fails.
+  if (Arbeitsdateienordner.empty() && !ArbeitsdateienordnerAnlegen()) return std::string();
   return Arbeitsdateienordner + name;
 }
 

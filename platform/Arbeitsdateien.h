@@ -13,11 +13,13 @@ namespace qeb {
 extern std::string Arbeitsdateienordner;
 
 // Makes the folder under the system's temporary directory (once per
-// process; later calls keep it). False when the system gives none.
+// process; later calls keep it) and has it removed also when a signal ends
+// the program. False when the system gives none.
 bool ArbeitsdateienordnerAnlegen();
 // Removes the folder with everything in it; the next start makes a new one.
 void ArbeitsdateienordnerEntfernen();
-// The full name of a working file in the folder.
+// The full name of a working file in the folder; empty when the system
+// gives the program no folder of its own (nothing can be written then).
 std::string Arbeitsdatei(const std::string& name);
 
 }  // namespace qeb

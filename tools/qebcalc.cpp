@@ -18,10 +18,6 @@
 // live in a folder of its own under the system's temporary directory, made
 // at start and removed at the end, on failure and on an interrupt: the
 // engineer's folders receive only the output files named above.
-#include <signal.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -30,6 +26,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/Arbeitsordner.h"
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_road.h"
 #include "calc/TextIO.h"
@@ -64,62 +61,22 @@ void RefuseWhatOnlyTheWindowsRun() {
   if (Systemsimulation && !PlantHasWeather()) throw CalcError(kOhneWetterText);
 }
 
-// The driver's own folder for its working files. An interrupt cannot run
-// destructors, so the names are kept where its handler can unlink them.
+// The driver's own folder for its working files, the program's folder unit
+// made under the prefix "qebcalc": removed at the end, on failure and when a
+// signal ends the driver.
 class Arbeitsordner {
  public:
   static constexpr const char* kLasten = "lasten.qeb";
   static constexpr const char* kAusgabe = "Ausgabe.qeb";
 
-  Arbeitsordner() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path basis = fs::temp_directory_path(ec);
-    if (ec || basis.empty()) basis = "/tmp";
-    std::string muster = (basis / "qebcalc-XXXXXX").string();
-    std::vector<char> name(muster.begin(), muster.end());
-    name.push_back('\0');
-    // mkdtemp makes a new folder, under a name no other program was given,
-    // that only this user may enter.
-    if (::mkdtemp(name.data()) == nullptr)
-      throw qeb::CalcError("Kein Arbeitsordner / no working folder: " + basis.string());
-    ordner_ = name.data();
-    Merken(ordner_, gOrdner);
-    Merken(Datei(kLasten), gDateien[0]);
-    Merken(Datei(kAusgabe), gDateien[1]);
-    Merken(qeb::TemporaryOutputName(Datei(kAusgabe)), gDateien[2]);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, Unterbrochen);
-  }
-  ~Arbeitsordner() {
-    std::error_code ec;
-    std::filesystem::remove_all(ordner_, ec);
-    gOrdner[0] = '\0';
-  }
+  Arbeitsordner() : ordner_(qeb::ArbeitsordnerAnlegen("qebcalc")) { qeb::ArbeitsordnerBeiSignalEntfernen(ordner_); }
+  ~Arbeitsordner() { qeb::ArbeitsordnerEntfernen(ordner_); }
   Arbeitsordner(const Arbeitsordner&) = delete;
   Arbeitsordner& operator=(const Arbeitsordner&) = delete;
 
   std::string Datei(const std::string& name) const { return ordner_ + "/" + name; }
 
  private:
-  static constexpr size_t kLaenge = 4096;
-  static inline char gOrdner[kLaenge] = {};
-  static inline char gDateien[3][kLaenge] = {};
-
-  static void Merken(const std::string& s, char (&ziel)[kLaenge]) {
-    if (s.size() >= kLaenge) throw qeb::CalcError("Arbeitsordner / working folder: " + s);
-    std::copy(s.begin(), s.end(), ziel);
-    ziel[s.size()] = '\0';
-  }
-  // Only what a signal handler may call: unlink, rmdir, the default action.
-  static void Unterbrochen(int sig) {
-    if (gOrdner[0] != '\0') {
-      for (const char* d : gDateien) ::unlink(d);
-      ::rmdir(gOrdner);
-    }
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-  }
-
   std::string ordner_;
 };
 

@@ -207,7 +207,7 @@ TEST_F(Feldeditor, MeasuringSetsTheScaleOnlyFromTwoDistinctPoints) {
   Klick(10, 10);
   EXPECT_FALSE(Messmodus);
   EXPECT_TRUE(Feld->EDistanz->isHidden());
-  EXPECT_EQ(Zaehler, 0);
+  EXPECT_EQ(Zaehler, 1);  // the click that ends the measurement places
   // The same point twice: no scale of infinity, the scale stays.
   Feld->MessenClick();
   Klick(100, 100);
