@@ -63,7 +63,9 @@ void Sums() {
 
   if (Systemsimulation) {
     for (int i = 1; i <= steps; ++i) {
-      KuehlbedarfSumme += AirSideDemand(i) * Zeitschritt / 60.0;
+      // The building's cooling: its cooling hours, as an amount; its heating
+      // hours are no part of it.
+      KuehlbedarfSumme += std::max(0.0, -AirSideDemand(i)) * Zeitschritt / 60.0;
       KreisEnergieSumme += (TVLStunde[i] - TRLStunde[i]) * m1 * cpSole / 1000.0 * Zeitschritt / 60.0;
     }
     if (MaxQ) DailyAirMeans();
@@ -80,8 +82,11 @@ void Sums() {
   SummeQHeiz = QHeizSumme;
   SummeQKuehl = QKuehlSumme;
 
+  // The boreholes' part of the free cooling: what the hour asked of them,
+  // but no more than they took in; a recooler that rejects heat to the air
+  // took the rest.
   for (int i = 1; i <= steps; ++i)
-    if (QStunde[i] < 0.0) QFreecoolingSumme += Zeitschritt * QFreecoolingStunde[i] / 60.0;
+    if (QStunde[i] < 0.0) QFreecoolingSumme += Zeitschritt * std::max(QFreecoolingStunde[i], QStunde[i]) / 60.0;
 
   for (int m = 1; m <= 12; ++m) {
     const int last = m < 12 ? FirstHourOfMonth(m + 1) - 1 : kStunden;
