@@ -82,11 +82,8 @@ void Sums() {
   SummeQHeiz = QHeizSumme;
   SummeQKuehl = QKuehlSumme;
 
-  // The boreholes' part of the free cooling: what the hour asked of them,
-  // but no more than they took in; a recooler that rejects heat to the air
-  // took the rest.
   for (int i = 1; i <= steps; ++i)
-    if (QStunde[i] < 0.0) QFreecoolingSumme += Zeitschritt * std::max(QFreecoolingStunde[i], QStunde[i]) / 60.0;
+    if (QStunde[i] < 0.0) QFreecoolingSumme += Zeitschritt * QFreecoolingStunde[i] / 60.0;
 
   for (int m = 1; m <= 12; ++m) {
     const int last = m < 12 ? FirstHourOfMonth(m + 1) - 1 : kStunden;

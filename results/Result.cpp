@@ -76,7 +76,8 @@ void Ganz(QLineEdit* e, long long v) { e->setText(IntText(v)); }
 // The first field of the alternating mode takes only the free-cooling loads,
 // and loads not built from the building's energies name no chiller.
 double KaelteOhneFreecooling() {
-  if (Systemsimulation || Freecooling || !Lastprofil2 || Lasteinlesen) return 0.0;
+  // A run with the return temperature given follows no load: no chiller ran in it.
+  if (Systemsimulation || Freecooling || !Lastprofil2 || Lasteinlesen || !LeistungVorgabe) return 0.0;
   if (Aufteilung && !ZweitesFeld) return 0.0;
   const int tage = std::clamp(TageVollastKuehlung, 0, 31);
   const int vollVon = FirstHourOfMonth(9) - tage * 24;

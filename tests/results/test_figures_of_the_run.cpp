@@ -9,7 +9,6 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -116,12 +115,14 @@ void Energien(const Stunden& st, const std::string& seite) {
   EXPECT_NEAR(Zahl(R().ESpez_Entzug_kWh), (st.Entzug() - st.Eintrag()) / kMeter, stunde / kMeter + 0.05);
 }
 
-// The building's cooling and the share of it the boreholes carried.
-void Deckung(double bedarf, double toleranz) {
+// The building's cooling, and the share of it the boreholes carried: the
+// heat they took in, `getragen` kWh, of the demand shown.
+void Deckung(double bedarf, double toleranz, double getragen) {
   EXPECT_NEAR(Zahl(R().EKuehlbedarf), bedarf, toleranz);
   const double anteil = Zahl(R().EDeckungsbeitrag);
   EXPECT_GE(anteil, 0.0);
   EXPECT_LE(anteil, 100.0);
+  EXPECT_NEAR(anteil, 100.0 * getragen / Zahl(R().EKuehlbedarf), 0.1);
 }
 
 TEST_P(FiguresOfTheRun, AreThoseOfItsHours) {
@@ -136,14 +137,8 @@ TEST_P(FiguresOfTheRun, AreThoseOfItsHours) {
   SetEscapeProbe(nullptr);
   const std::string seite = PdfSeite(pdf, 1);
   Resultat->show();
-  std::printf("%s: eintrag %.0f/%s entzug %.0f/%s spez %.1f/%s maxkuehl %.1f/%s kuehlbedarf %s deckung %s kaelte %s\n",
-              fall.name, st->Eintrag(), R().ESummeQKuehl->text().toStdString().c_str(), st->Entzug(),
-              R().ESummeQHeiz->text().toStdString().c_str(), (st->Entzug() - st->Eintrag()) / kMeter,
-              R().ESpez_Entzug_kWh->text().toStdString().c_str(), st->MaxKuehlen(),
-              R().EQIstMin->text().toStdString().c_str(), R().EKuehlbedarf->text().toStdString().c_str(),
-              R().EDeckungsbeitrag->text().toStdString().c_str(),
-              R().EEnergieKaeltemaschine->text().toStdString().c_str());
   fall.pruefen(*st, seite);
+  fs::remove(pdf);
 }
 
 const Fall kFaelle[] = {
@@ -154,6 +149,8 @@ const Fall kFaelle[] = {
      },
      [](const Stunden& st, const std::string& seite) {
        Energien(st, seite);
+       // The run followed the return temperature, no cooling load: no chiller ran.
+       EXPECT_EQ(Zahl(R().EEnergieKaeltemaschine), 0.0);
        // The collectors' heat for hot water is what went into the store,
        // its losses included, and its caption says so.
        const std::string vorher = Fenstersprache;
@@ -168,7 +165,7 @@ const Fall kFaelle[] = {
      },
      [](const Stunden& st, const std::string& seite) {
        Energien(st, seite);
-       Deckung(kKuehlung, 0.03 * kKuehlung);
+       Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
     {"Kaeltemaschine",
      [](TForm1& f) {
@@ -180,7 +177,12 @@ const Fall kFaelle[] = {
      },
      [](const Stunden& st, const std::string& seite) {
        Energien(st, seite);
-       Deckung(kKuehlung, 0.03 * kKuehlung);
+       // The chiller took every hour (its condenser heat is 1.4 times its
+       // cooling): the boreholes cooled nothing, the chiller the building.
+       const double kaelte = Zahl(R().EEnergieKaeltemaschine);
+       EXPECT_NEAR(st.Eintrag(), 1.4 * kaelte, 0.005 * st.Eintrag());
+       Deckung(kKuehlung, 0.03 * kKuehlung, 0.0);
+       EXPECT_NEAR(kaelte, Zahl(R().EKuehlbedarf), 0.01 * kKuehlung);
      }},
     {"Aufteilung", [](TForm1& f) { f.EAufteilung->button(0)->click(); },
      [](const Stunden& st, const std::string& seite) {
@@ -200,7 +202,7 @@ const Fall kFaelle[] = {
      [](const Stunden& st, const std::string& seite) {
        Energien(st, seite);
        EXPECT_NEAR(Zahl(R().EQIstMin), st.MaxKuehlen(), 0.05 + 1e-9);
-       Deckung(kKuehlung, 0.03 * kKuehlung);
+       Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
     {"Lueftungsanlage",
      [](TForm1& f) {
@@ -210,13 +212,17 @@ const Fall kFaelle[] = {
        Form6->Berechnen->click();
      },
      [](const Stunden& st, const std::string& seite) {
-       double bedarf = 0.0, mMax = 0.0;
+       // The air's cooling hours, and in each what the boreholes took, up to
+       // the hour's demand.
+       double bedarf = 0.0, getragen = 0.0, mMax = 0.0;
        for (int h = 1; h <= 8760; ++h) {
-         bedarf += std::max(0.0, -(QMaxStunde[h] - SupplyAirFanHeat(h)));
+         const double d = std::max(0.0, -(QMaxStunde[h] - SupplyAirFanHeat(h)));
+         bedarf += d;
+         getragen += std::min(d, std::max(0.0, -st.q[h]));
          mMax = std::max(mMax, MassenstromStunde[h]);
        }
        EXPECT_NEAR(Zahl(R().ESummeQKuehl), st.Eintrag(), 40.0);
-       Deckung(bedarf, 1.0);
+       Deckung(bedarf, 1.0, getragen);
        // The report states the plant's flow and the drop the window shows.
        EXPECT_NEAR(Gedruckt(seite, "Sondendurchsatz:"), mMax, 0.0005 + 1e-9);
        EXPECT_EQ(Gedruckt(seite, "Druckabfall Sonde bei Auslegungsbedingung="), Zahl(R().EDruckabfallSonde));
