@@ -398,7 +398,9 @@ void TResultat::aktuell() {
     for (QLineEdit* e : {EAuslegungsentzug, EEinspeisung, EDauerlastspitze, EQSpitzeFeb}) e->clear();
     if (MaxQ) {
       Zahl(EKuehlbedarf, Kuehlbedarf, 0);
-      Zahl(EDeckungsbeitrag, Prozent(Freecooling ? 0.0 - QFreecooling : AnlageKuehlungDurchSonden(), Kuehlbedarf), 1);
+      // The plant's exchangers cool the air whatever the free-cooling option
+      // says: its share is what the boreholes took in its cooling hours.
+      Zahl(EDeckungsbeitrag, Prozent(AnlageKuehlungDurchSonden(), Kuehlbedarf), 1);
     } else {
       EKuehlbedarf->clear();
       EDeckungsbeitrag->clear();

@@ -46,21 +46,14 @@ struct Stunden {
       return false;
     });
   }
-  double Eintrag() const {
+  // The heat the hours put in (-1) or took out (+1), kWh.
+  double Summe(double richtung) const {
     double s = 0.0;
-    for (double v : q) s += std::min(v, 0.0);
-    return -s;
-  }
-  double Entzug() const {
-    double s = 0.0;
-    for (double v : q) s += std::max(v, 0.0);
+    for (double v : q) s += std::max(richtung * v, 0.0);
     return s;
   }
-  double MaxKuehlen() const {
-    double s = 0.0;
-    for (double v : q) s = std::max(s, -v);
-    return s;
-  }
+  double Eintrag() const { return Summe(-1.0); }
+  double Entzug() const { return Summe(1.0); }
 };
 
 // A figure of the printed report's first page, after its caption.
@@ -201,11 +194,15 @@ const Fall kFaelle[] = {
      },
      [](const Stunden& st, const std::string& seite) {
        Energien(st, seite);
-       EXPECT_NEAR(Zahl(R().EQIstMin), st.MaxKuehlen(), 0.05 + 1e-9);
+       EXPECT_NEAR(Zahl(R().EQIstMin), -*std::min_element(st.q, st.q + 8761), 0.05 + 1e-9);
        Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
     {"Lueftungsanlage",
      [](TForm1& f) {
+       // The office's free-cooling hours, calculated first, are the air's
+       // demand that the plant then meets.
+       f.EFreecooling2->button(0)->click();
+       f.Button14->click();
        f.Systemeinbindung->trigger();
        Form6->ESystem->button(0)->click();
        Form6->ELastbegrenzung->button(2)->click();
@@ -222,6 +219,7 @@ const Fall kFaelle[] = {
          mMax = std::max(mMax, MassenstromStunde[h]);
        }
        EXPECT_NEAR(Zahl(R().ESummeQKuehl), st.Eintrag(), 40.0);
+       ASSERT_GT(bedarf, 0.0);
        Deckung(bedarf, 1.0, getragen);
        // The report states the plant's flow and the drop the window shows.
        EXPECT_NEAR(Gedruckt(seite, "Sondendurchsatz:"), mMax, 0.0005 + 1e-9);
