@@ -345,10 +345,18 @@ void StepCommand(int& code) {
     QStunde[Schrittzaehler] = QSource;
   }
 
-  if (Leistung)
+  if (Leistung) {
     PowerModeStep(code);
-  else
+  } else {
     QSource = (TSource - TSink) * Massenstrom * cpSole / 1000.0;
+    // The hour's heat is the one its own outlet gives: the outlet the record
+    // held was the hour before's, after a pause the brine that stood in the
+    // probe, or after a restart of the ground model its start temperature.
+    if (HourInRange(Schrittzaehler)) {
+      QStunde[Schrittzaehler] = QSource;
+      TSourceStunde[Schrittzaehler] = TSource;
+    }
+  }
   // The response test's hour as the model keeps it: after the power
   // iteration has found the inlet that carries the test's power.
   if (TRTModus && Schrittzaehler <= 120) RecordResponseTest();

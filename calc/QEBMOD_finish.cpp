@@ -63,7 +63,9 @@ void Sums() {
 
   if (Systemsimulation) {
     for (int i = 1; i <= steps; ++i) {
-      KuehlbedarfSumme += AirSideDemand(i) * Zeitschritt / 60.0;
+      // The building's cooling: its cooling hours, as an amount; its heating
+      // hours are no part of it.
+      KuehlbedarfSumme += std::max(0.0, -AirSideDemand(i)) * Zeitschritt / 60.0;
       KreisEnergieSumme += (TVLStunde[i] - TRLStunde[i]) * m1 * cpSole / 1000.0 * Zeitschritt / 60.0;
     }
     if (MaxQ) DailyAirMeans();

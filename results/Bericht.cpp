@@ -85,6 +85,20 @@ bool Solar() { return solar; }
 // The tolerance keeps 44.95 (a floating-point hair above 0.05 away) out too.
 bool SolarAusrichtung() { return solar && std::fabs(Neigung - 44.9) > 0.05 + 1e-9; }
 
+// The probe flow and its pressure drop as the run had them: the design's,
+// or the plant's own largest flow, as the results window shows it. A plant's
+// small flow keeps its figures.
+struct Fluss {
+  double massenstrom, druck;
+  bool laminar;
+  int stellen;
+};
+Fluss Durchsatz() {
+  Fluss f{Auslegungsmassenstrom, Auslegungsdruck, laminar, 2};
+  if (AnlagenDurchsatz(f.massenstrom, f.druck, f.laminar)) f.stellen = 3;
+  return f;
+}
+
 double Kollektorertrag() {
   double s = 0.0;
   for (int h = 1; h <= kStunden; ++h) s += QKollektorStunde[h];
@@ -115,9 +129,12 @@ const std::vector<Berichtszeile> kZeilen = {
     {0.08, 0.725, kAlle, nullptr, 312, "", " ", FELD(ELambdaErd), " W/mK"},
     {0.08, 0.74, kAlle, nullptr, 165, "", " Ra = ", FELD(ERa), " Km/W"},
     {0.08, 0.755, kAlle, nullptr, 165, "", " Rb = ", FELD(ERb), " Km/W"},
-    {0.08, 0.77, kAlle, nullptr, 147, "", " = ", [] { return Zahl(Auslegungsmassenstrom, 2); }, " kg/s"},
+    {0.08, 0.77, kAlle, nullptr, 147, "", " = ", [] { return Zahl(Durchsatz().massenstrom, Durchsatz().stellen); }, " kg/s"},
     {0.08, 0.785, kAlle, nullptr, 354, "", " ",
-     [] { return Zahl(Auslegungsdruck, 0) + QStringLiteral(" Pa  (") + BerichtText(laminar ? 976 : 977) + QStringLiteral(")"); },
+     [] {
+       const auto d = Durchsatz();
+       return Zahl(d.druck, 0) + QStringLiteral(" Pa  (") + BerichtText(d.laminar ? 976 : 977) + QStringLiteral(")");
+     },
      ""},
     {0.08, 0.8, kAlle, nullptr, 339, "", " ", [] { return Zahl(TSinkMin, 1); }, " °C"},
     {0.08, 0.815, kAlle, nullptr, 340, "", " ", [] { return Zahl(TSinkMax, 1); }, " °C"},
@@ -144,7 +161,8 @@ const std::vector<Berichtszeile> kZeilen = {
     {0.6, 0.815, kAlle, Profil, 535, "", " = ", FELD(EJahresKuehllast), " kWh"},
     {0.6, 0.83, kAlle, Profil, 536, "", " = ", FELD(EKuehlbandlast), " kWh"},
     {0.6, 0.845, kAlle, Profil, 714, "", " = ", FELD(ESpez_Entzug), " W/m"},
-    {0.6, 0.86, kAlle, Profil, 714, "", " = ", FELD(ESpez_Entzug_kWh), " kWh/m"},
+    // The energy per metre that the run took out, as the results window shows it.
+    {0.6, 0.86, kAlle, Profil, 714, "", " = ", [] { return Zahl(SpezEntzugsenergieDesLaufs(), 1); }, " kWh/m"},
     {0.6, 0.875, kAlle, Profil, 537, "", " = ", FELD(ETageVollast), " d"},
     {0.6, 0.89, kAlle, Profil, 148, "", " = ", FELD(EDeltaVerdampfer), " K"},
     {0.6, 0.905, kAlle, Kuehlspitzen, 48, "", " = ", FELD(ETageVollast2), " d"},

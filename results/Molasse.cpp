@@ -81,7 +81,9 @@ void TForm29::DruckShow() {
   EDruckabfallSonde1->setText(QStringLiteral("Total = ") + Z(AuslegungsDruckabfall_Sondenkreis / 1000.0, 2) +
                               QStringLiteral(" kPa"));
   ELaminar1->setText(QString::fromStdString(laminar ? Beschriftung(976, "laminar") : Beschriftung(977, "turbulent")));
-  EMassenstrom->setText(QStringLiteral("m = ") + Z(Auslegungsmassenstrom * 3.6, 2) + QStringLiteral(" m3/h"));
+  // The brine's volume, at its own density, as the pressure-drop tab shows it.
+  const double volumen = rhoSole > 0.0 ? Auslegungsmassenstrom / rhoSole * 3600.0 : 0.0;
+  EMassenstrom->setText(QStringLiteral("m = ") + Z(volumen, 2) + QStringLiteral(" m3/h"));
   ESondenlaenge->setText(IntText(AnzahlSonden) + QStringLiteral(" x ") + Z(Sondenlaenge, 1) + QStringLiteral(" m x ") +
                          Z(Sondendurchmesser * 1000.0, 0) + QStringLiteral(" mm"));
   EBogen->setText(IntText(AnzahlBogen90) + QStringLiteral(" x "));

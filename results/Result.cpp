@@ -59,6 +59,8 @@ void SetShown(std::initializer_list<QWidget*> ws, bool shown) {
 
 // A division whose divisor may be 0 gives 0, as the summary shows it.
 double Anteil(double zaehler, double nenner) { return nenner != 0.0 ? zaehler / nenner : 0.0; }
+// A share in percent: no more than all and no less than nothing.
+double Prozent(double teil, double ganzes) { return std::clamp(100.0 * Anteil(teil, ganzes), 0.0, 100.0); }
 
 void Zahl(QLineEdit* e, double v, int dezimalen) {
   // Every figure here comes from guarded divisions; a non-finite value is a
@@ -74,7 +76,8 @@ void Ganz(QLineEdit* e, long long v) { e->setText(IntText(v)); }
 // The first field of the alternating mode takes only the free-cooling loads,
 // and loads not built from the building's energies name no chiller.
 double KaelteOhneFreecooling() {
-  if (Systemsimulation || Freecooling || !Lastprofil2 || Lasteinlesen) return 0.0;
+  // A run with the return temperature given follows no load: no chiller ran in it.
+  if (Systemsimulation || Freecooling || !Lastprofil2 || Lasteinlesen || !LeistungVorgabe) return 0.0;
   if (Aufteilung && !ZweitesFeld) return 0.0;
   const int tage = std::clamp(TageVollastKuehlung, 0, 31);
   const int vollVon = FirstHourOfMonth(9) - tage * 24;
@@ -85,12 +88,42 @@ double KaelteOhneFreecooling() {
     const double eer = h >= vollVon && h < FirstHourOfMonth(9) ? EER_Vollast : EER_Kuehllast;
     if (eer > 0.0) kaelte += -q * eer / (eer + 1.0) * Zeitschritt / 60.0;
   }
-  return kaelte;
+  // In the alternating mode the field of the year carries the building's
+  // cooling for both halves of the field, twice the building's: the chiller
+  // cooled the building once.
+  return Aufteilung ? kaelte / 2.0 : kaelte;
+}
+
+// The part of the ventilation plant's cooling demand that the boreholes
+// took: in each cooling hour the heat they took in, at most that hour's
+// demand (the rest came from the chiller or was not met), kWh.
+double AnlageKuehlungDurchSonden() {
+  const int schritte = std::clamp(SchritteProJahr, 0, kStunden);
+  double teil = 0.0;
+  for (int h = 1; h <= schritte; ++h) {
+    const double bedarf = -(QMaxStunde[h] - SupplyAirFanHeat(h));
+    if (bedarf > 0.0 && QStunde[h] < 0.0) teil += std::min(-QStunde[h], bedarf) * Zeitschritt / 60.0;
+  }
+  return teil;
 }
 
 }  // namespace
 
 void SetBerechnung(Berechnungsfunktion f) { g_berechnung = f; }
+
+double SpezEntzugsenergieDesLaufs() {
+  const double meter = AnzahlSonden * Sondenlaenge;
+  return meter > 0.0 ? (QHeizSumme + QKuehlSumme) / meter : 0.0;
+}
+
+bool AnlagenDurchsatz(double& massenstrom, double& druckabfall, bool& laminarerFluss) {
+  if (!(Druck && Systemsimulation && AnzahlSonden > 0)) return false;
+  massenstrom = 0.0;
+  for (int h = 1; h <= kStunden; ++h) massenstrom = std::max(massenstrom, MassenstromStunde[h]);
+  laminarerFluss = laminar;
+  druckabfall = CircuitPressureDropAt(massenstrom / AnzahlSonden, Sondenlaenge, &laminarerFluss);
+  return true;
+}
 
 void LaufergebnisseUebernehmen() {
   // Yearly heat-pump figures of the last simulated year, from its hourly
@@ -124,8 +157,13 @@ void LaufergebnisseUebernehmen() {
 
   for (int m = 1; m <= 12; ++m) MonatsenergieSonde[m] = QHeizMonat[m] + QKuehlMonat[m];
   MonatsenergieSonde[0] = 0.0;
-  QIstMax = QSourceMax;
-  QIstMin = QSourceMin;
+  // The probes' largest hours of the year, as the run had them.
+  QIstMax = 0.0;
+  QIstMin = 0.0;
+  for (int h = 1; h <= schritte; ++h) {
+    QIstMax = std::max(QIstMax, QStunde[h]);
+    QIstMin = std::min(QIstMin, QStunde[h]);
+  }
   QSollMax = QLuftMax;
   QSollMin = QLuftMin;
   // Sums the module keeps over the whole run.
@@ -297,10 +335,10 @@ void TResultat::aktuell() {
   Zahl(ESummeQHeiz, QHeizSumme, 0);
   Zahl(ETSinkMin, TSinkMin, 1);
   Zahl(ETSinkMax, TSinkMax, 1);
-  Zahl(EQIstMax, profil ? MaxEntzugsleistung : QIstMax, 1);
+  Zahl(EQIstMax, QIstMax, 1);
   // The probes' largest cooling power, an amount: the module counts heat put
   // in negative.
-  Zahl(EQIstMin, 0.0 - (profil ? MaxEinspeiseleistung : QIstMin), 1);
+  Zahl(EQIstMin, 0.0 - QIstMin, 1);
   Zahl(EQSollMax, profil ? MaxHeizleistung : QSollMax, 1);
   Zahl(EQSollMin, profil ? MaxKuehlleistung : QSollMin, 1);
   Zahl(EEtaWRG, EtaWRG, 2);
@@ -315,16 +353,16 @@ void TResultat::aktuell() {
   // the module counts negative.
   Zahl(EBelastung,
        meter > 0.0 ? std::fabs(MonatsenergieSonde[7] + MonatsenergieSonde[8]) / 62.0 / 24.0 * 1000.0 / meter : 0.0, 1);
-  // Specific extraction: of the load profile's design, as the input window
-  // shows it, when the run was that profile's; else of the run itself (its
-  // extraction power, or the plant's largest hour, and the heat it took out).
+  // Specific extraction power: of the load profile's design, as the input
+  // window shows it, when the run was that profile's; else of the run (its
+  // extraction power, or the plant's largest hour). The energy is the run's:
+  // what its year took out net, whatever the loads described.
   if (profil) {
     Zahl(ESpez_Entzug, SpecificExtractionPower(), 2);
-    Zahl(ESpez_Entzug_kWh, SpecificExtractionEnergy(), 1);
   } else {
     Zahl(ESpez_Entzug, meter > 0.0 ? (Systemsimulation ? QIstMax : Auslegungsentzug) * 1000.0 / meter : 0.0, 2);
-    Zahl(ESpez_Entzug_kWh, meter > 0.0 ? QHeizSumme / meter : 0.0, 1);
   }
+  Zahl(ESpez_Entzug_kWh, SpezEntzugsenergieDesLaufs(), 1);
 
   // 10., 11. Probes and run time.
   Zahl(ESondenlaenge, Sondenlaenge, 1);
@@ -338,13 +376,11 @@ void TResultat::aktuell() {
   // The empty edit goes with its captions.
   SetShown({EVollaststunden, L_EVollaststunden, U_EVollaststunden}, !Lastprofil2);
 
-  // 12., 13. Pressure drop, spacing, probe diameter. The plant's run sets
-  // its own flow hour by hour: its pressure drop is that of its largest flow.
+  // 12., 13. Pressure drop, spacing, probe diameter.
   bool laminarer = laminar;
-  if (Druck && Systemsimulation && AnzahlSonden > 0) {
-    double mMax = 0.0;
-    for (int h = 1; h <= kStunden; ++h) mMax = std::max(mMax, MassenstromStunde[h]);
-    Zahl(EDruckabfallSonde, CircuitPressureDropAt(mMax / AnzahlSonden, Sondenlaenge, &laminarer), 0);
+  double mAnlage = 0.0, dpAnlage = 0.0;
+  if (AnlagenDurchsatz(mAnlage, dpAnlage, laminarer)) {
+    Zahl(EDruckabfallSonde, dpAnlage, 0);
   } else if (Druck) {
     Zahl(EDruckabfallSonde, DruckabfallSonde, 0);
   }
@@ -362,7 +398,9 @@ void TResultat::aktuell() {
     for (QLineEdit* e : {EAuslegungsentzug, EEinspeisung, EDauerlastspitze, EQSpitzeFeb}) e->clear();
     if (MaxQ) {
       Zahl(EKuehlbedarf, Kuehlbedarf, 0);
-      Zahl(EDeckungsbeitrag, 100.0 * Anteil(Freecooling ? QFreecooling : QKuehlSumme, Kuehlbedarf), 1);
+      // The plant's exchangers cool the air whatever the free-cooling option
+      // says: its share is what the boreholes took in its cooling hours.
+      Zahl(EDeckungsbeitrag, Prozent(AnlageKuehlungDurchSonden(), Kuehlbedarf), 1);
     } else {
       EKuehlbedarf->clear();
       EDeckungsbeitrag->clear();
@@ -378,11 +416,13 @@ void TResultat::aktuell() {
     if (Freecooling) {
       Zahl(EKuehlbedarf, Kuehlbedarf, 0);
       // The share of that cooling the boreholes covered: both amounts.
-      Zahl(EDeckungsbeitrag, 100.0 * Anteil(0.0 - QFreecooling, Kuehlbedarf), 1);
+      Zahl(EDeckungsbeitrag, Prozent(0.0 - QFreecooling, Kuehlbedarf), 1);
     }
   }
-  // 16. The profile's cooling demand, held as injection (negative), shown as a demand.
-  if (profil) Zahl(EKuehlbedarf, JahreskuehllastTotal, 0);
+  // 16. The profile's cooling demand, held as injection (negative), shown as
+  // a demand; with free cooling the run's demand stands, the one its share
+  // is of (loads read from a file describe none).
+  if (profil && !Freecooling) Zahl(EKuehlbedarf, JahreskuehllastTotal, 0);
 
   // 17. No results yet: one calculation per showing, then what there is.
   if (QKuehlSumme == 0.0 && QHeizSumme == 0.0 && automatischeLaeufe_ == 0) {

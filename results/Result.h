@@ -38,6 +38,15 @@ extern bool ResultatScalePending;
 // Derives the figures above from what the last run left in the module.
 void LaufergebnisseUebernehmen();
 
+// The net heat the run's last year took out of the ground per metre of
+// probe, kWh/m (negative when it put more in); 0 without probe metres.
+double SpezEntzugsenergieDesLaufs();
+
+// A run of the whole plant sets its probe flow hour by hour: its largest
+// flow (the whole circuit's, kg/s), the pressure drop at it and whether that
+// flow is laminar. False for any other run, which has the design flow.
+bool AnlagenDurchsatz(double& massenstrom, double& druckabfall, bool& laminarerFluss);
+
 // The calculation the summary starts when it has no results yet, and on
 // "Neuberechnung". By default it is the main window's calculation command,
 // found by name at run time (false when that command is not there). Tests

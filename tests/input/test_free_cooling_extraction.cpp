@@ -65,7 +65,8 @@ TEST_F(FreeCoolingExtraction, TheLoadTabShowsWhatTheGroundLosesWithFreeCooling) 
   ASSERT_TRUE(Resultat->isVisible());
   const double netto = (Zahl(Resultat->ESummeQHeiz) - Zahl(Resultat->ESummeQKuehl)) / kMeter;
   EXPECT_NEAR(netto, kFreiHand, 0.05 * kFreiHand);
-  EXPECT_NEAR(Zahl(Resultat->ESpez_Entzug_kWh), kFreiHand, 0.051);
+  // The results show the run's own figure, not the design's.
+  EXPECT_NEAR(Zahl(Resultat->ESpez_Entzug_kWh), netto, 0.051 + 1.0 / kMeter);
 }
 
 }  // namespace

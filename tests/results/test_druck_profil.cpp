@@ -54,7 +54,9 @@ TEST_F(Fenster, DruckZeigtDieTeileDesKreisesDieSichZumTotalSummieren) {
   Form1->Button20Click();
   TForm29& f = *Form29;
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(f.EMassenstrom->text(), QStringLiteral("m = 1.80 m3/h"));
+  // The brine's volume at its own density, as the pressure tab converts flows.
+  ASSERT_GT(rhoSole, 1000.0);
+  EXPECT_EQ(f.EMassenstrom->text(), QStringLiteral("m = %1 m3/h").arg(0.5 / rhoSole * 3600.0, 0, 'f', 2));
   if (const char* d = std::getenv("QEB_BILDER")) f.grab().save(QString::fromUtf8(d) + "/druck.png");
   EXPECT_EQ(f.ELaminar1->text(), laminar ? QStringLiteral("laminar") : QStringLiteral("turbulent"));
   EXPECT_EQ(f.EDruckabfallSonde1->text(),

@@ -65,15 +65,16 @@ TEST_F(ResultsOfTheRun, AWholePlantRunShowsItsOwnFiguresWithTheirCaptionsSigns) 
 
   // The run's hours: what it took out, its largest hour and its largest flow.
   const double meter = 200.0;
-  double entzug = 0.0, spitze = 0.0, kuehlen = 0.0, mMax = 0.0;
+  double entzug = 0.0, eintrag = 0.0, spitze = 0.0, kuehlen = 0.0, mMax = 0.0;
   for (int h = 1; h <= 8760; ++h) {
     if (QStunde[h] > 0.0) entzug += QStunde[h];
+    if (QStunde[h] < 0.0) eintrag -= QStunde[h];
     spitze = std::max(spitze, QStunde[h]);
     kuehlen = std::max(kuehlen, -QStunde[h]);
     mMax = std::max(mMax, MassenstromStunde[h]);
   }
   EXPECT_NEAR(Zahl(r.ESummeQHeiz), entzug, 0.5);
-  EXPECT_NEAR(Zahl(r.ESpez_Entzug_kWh), entzug / meter, 0.05 + 1e-9);
+  EXPECT_NEAR(Zahl(r.ESpez_Entzug_kWh), (entzug - eintrag) / meter, 0.05 + 1e-9);
   EXPECT_NEAR(Zahl(r.ESpez_Entzug), spitze * 1000.0 / meter, 0.05);
   // The heat taken out, under the caption that says so.
   EXPECT_NEAR(Zahl(r.EQWaerme), entzug, 0.5);

@@ -297,8 +297,8 @@ TEST_F(ResultWindow, FiftyYearLoadProfileThroughTheWindowsMatchesTheSharedState)
   // Specific extraction of the design over 300 m: full load 20 kW at COP 3.5;
   // the year's heating and hot water less the cooling put back at EER 4.
   EXPECT_EQ(T(Resultat->ESpez_Entzug), "47.62");  // 20000 * 2.5 / 3.5 / 300
-  const double spez = (40000.0 * 3.0 / 4.0 + 5000.0 * (COP_WW - 1.0) / COP_WW - 8000.0 / 4.0 * 5.0) / 300.0;
-  EXPECT_NEAR(num(Resultat->ESpez_Entzug_kWh), spez, 0.05 + 1e-9);
+  // The energy per metre is the run's: what its year took out, net.
+  EXPECT_NEAR(num(Resultat->ESpez_Entzug_kWh), (QHeizSumme + QKuehlSumme) / 300.0, 0.05 + 1e-9);
   // July and August through 300 m of probe, a load whichever way the heat went.
   const double juliAugust = QHeizMonat[7] + QKuehlMonat[7] + QHeizMonat[8] + QKuehlMonat[8];
   EXPECT_NEAR(num(Resultat->EBelastung), std::fabs(juliAugust) / 62.0 / 24.0 * 1000.0 / 300.0, 0.05 + 1e-9);
