@@ -237,6 +237,9 @@ void ProjektErsetzen() {
   TempDateiVorhanden1 = TempDateiVorhanden2 = TempDateiVorhanden3 = false;
   // Its step count: the next project shows its own, or none.
   numrows = 0;
+  // Its measured values: the defaults keep the option for the file an open
+  // reads next, which brings its own.
+  SetMessung(false);
   // The exchanger's yield of its last run.
   QRueckkuehler = 0.0;
   if (Form1 == nullptr) return;

@@ -31,7 +31,9 @@ class WieBeimStart : public ::testing::EmptyTestEventListener {
       if (w->isVisible()) w->hide();
     qeb::ProjektBeimZeigenOeffnen = false;
     qeb::SetKommandozeile(nullptr);
-    if (qeb::Sprache != sprache_ && qeb::Form1 != nullptr) qeb::SetLanguage(sprache_);
+    // The windows are made in German, whatever letter stands before a
+    // language is chosen.
+    if (qeb::Sprache != sprache_ && qeb::Form1 != nullptr) qeb::SetLanguage(sprache_.empty() ? "D" : sprache_);
     qeb::Sprache = sprache_;
   }
 
