@@ -114,12 +114,16 @@ void TForm1::AussenluftTauscheraus1Click() {
   ERueckkuehler->setItemIndex(1);
   mitRueckkuehler = false;
   RuecklaufOhneAnlageZeigen(*this);
-  ZeigeAlle(Tauschereingaben(*this), false);
-  Sichtbar({EHoeh, Label388, Label389}, false);
-  ZeigeAlle(Kollektoreingaben(*this), true);
-  Sichtbar({findChild<QWidget*>(QStringLiteral("grp_g_Koll_WW")), EWW_Bedarf, EWWPrio}, true);
-  AussenluftTauscheraus1->setVisible(false);
-  Rckkhler1->setVisible(true);
+  AnlageOhneTauscherZeigen(*this);
+}
+
+void AnlageOhneTauscherZeigen(TForm1& f) {
+  ZeigeAlle(Tauschereingaben(f), false);
+  Sichtbar({f.EHoeh, f.Label388, f.Label389}, false);
+  ZeigeAlle(Kollektoreingaben(f), true);
+  Sichtbar({f.findChild<QWidget*>(QStringLiteral("grp_g_Koll_WW")), f.EWW_Bedarf, f.EWWPrio}, true);
+  f.AussenluftTauscheraus1->setVisible(false);
+  f.Rckkhler1->setVisible(true);
 }
 
 void TForm1::WetterdatenClick() {

@@ -45,6 +45,10 @@ void LaufzeitEinheitZeigen(TForm1& f);
 // as `Aufteilung` says; the display pass shows them too.
 void AufteilungZeigen(TForm1& f);
 
+// The plant tab as it is without the outdoor-air exchanger: the collectors'
+// inputs shown, the exchanger's hidden, the menu offering the exchanger.
+void AnlageOhneTauscherZeigen(TForm1& f);
+
 // Shows or hides controls (a control's caption follows it).
 void Sichtbar(std::initializer_list<QWidget*> ws, bool shown);
 // Calls a routine another window or part of this one offers, when it does.

@@ -230,8 +230,7 @@ void TForm1::ESondeNrChange() {
 
 void TForm1::NeuClick() {
   if (Ask(" Alles löschen? / Delete all? / Effacer tous?") == kJa && VorErsetzenSpeichern()) {
-    ErgebnisfensterSchliessen();
-    SetTabVisible(TabKollektoren, true);  // hidden by an example, as at the start
+    ProjektErsetzen();
     try {
       const SpracheBleibt sprache;
       ResetToDefaults();
@@ -239,18 +238,9 @@ void TForm1::NeuClick() {
       Message(Win1252ToUtf8(e.what()));
     }
     ArbeitsdateienNennen();
-    // Nor the replaced project's step count: a new project shows none, as at
-    // the program's start.
-    numrows = 0;
     // The defaults keep the measured-value option for the file an open
     // reads next; a new project has no measurement of its own.
     SetMessung(false);
-    // Nor a file: the replaced project's name would label the new one, and
-    // its plan and test data would be written over the replaced project's.
-    Projektdateiname.clear();
-    GespeichertUnter.clear();
-    GeoeffneteDatei.clear();
-    ResponseTestBeenden(*this);
     // A new project starts from the built-in weather year, not from an
     // imported or shifted one.
     MeteonormGeladen = false;

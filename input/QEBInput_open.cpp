@@ -14,6 +14,7 @@
 
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
+#include "calc/QEBMOD_plant.h"
 #include "calc/QEBMOD_road.h"
 #include "calc/QEBMOD_run.h"
 #include "calc/TextIO.h"
@@ -211,6 +212,48 @@ void ErgebnisfensterSchliessen() {
   TSinkVorher = std::numeric_limits<double>::quiet_NaN();
 }
 
+void ProjektErsetzen() {
+  ErgebnisfensterSchliessen();
+  // Its file, under the names it was opened or saved with.
+  Projektdateiname.clear();
+  GespeichertUnter.clear();
+  GeoeffneteDatei.clear();
+  // The files that travel with it: a save of the next project must not
+  // copy them beside that one.
+  TRTProjektTrt.clear();
+  TRTProjektXls.clear();
+  TRTTrtVorhanden = false;
+  TRTXlsVorhanden = false;
+  BildGeladen = false;
+  BildIstBitmap = false;
+  Projektbild = QImage();
+  for (int k = 1; k <= 3; ++k) {
+    PdfDatei[k].clear();
+    PdfVorhanden[k] = false;
+  }
+  TempDatei1.clear();
+  TempDatei2.clear();
+  TempDatei3.clear();
+  TempDateiVorhanden1 = TempDateiVorhanden2 = TempDateiVorhanden3 = false;
+  // Its step count: the next project shows its own, or none.
+  numrows = 0;
+  // Its measured values: the defaults keep the option for the file an open
+  // reads next, which brings its own.
+  SetMessung(false);
+  // The exchanger's yield of its last run.
+  QRueckkuehler = 0.0;
+  if (Form1 == nullptr) return;
+  TForm1& f = *Form1;
+  // Its response test, with the copy and the figures of the evaluation.
+  ResponseTestBeenden(f);
+  f.ESummeQWT->clear();
+  f.Button19->hide();
+  // The plant's layout as at the program's start: an example may have
+  // hidden the collectors' tab, the exchanger their inputs.
+  SetTabVisible(f.TabKollektoren, true);
+  AnlageOhneTauscherZeigen(f);
+}
+
 void BHgfunctionAusProjekt() {
   BHgfunction = Sondenlaenge > 0.0 && g_Sondenabstand > 0.0 ? g_Sondenabstand / Sondenlaenge : 0.0;
 }
@@ -227,16 +270,25 @@ bool TForm1::Einlesen(const std::string& fileName) {
     GespeichertUnter.clear();
     ArbeitsdateienNennen();
     if (DateiGewaehlt) {
-      Inputfile = fileName;
       const bool keep = readfile;
-      readfile = true;
       try {
-        Simulate(-2);
+        // The engineer's file is read as the command-line driver reads it;
+        // an example's text is the program's own and opens nothing.
+        if (ProjektOeffnen) {
+          ReadProjectAsOpened(fileName);
+        } else {
+          Inputfile = fileName;
+          readfile = true;
+          Simulate(-2);
+        }
       } catch (...) {
         readfile = keep;
         throw;
       }
       readfile = keep;
+      // A project saved in the test mode opens in it, whatever the project
+      // before showed.
+      TRTModus = qeb::TRT;
       SystemProjektGelesen = Systemsimulation;
       // An hourly step response runs the steps the window shows, and its
       // file holds them as the steps of its year; without it, the project
@@ -328,10 +380,7 @@ void TForm1::ToolButtonOeffnenClick() {
     return;
   }
   g_geprueft = file;
-  ErgebnisfensterSchliessen();
-  // An example may have hidden the collectors' tab; the project opened shows
-  // it as the program does at its start.
-  SetTabVisible(TabKollektoren, true);
+  ProjektErsetzen();
 
   // 3.
   Programmverzeichnis = VerzeichnisVon(file);

@@ -45,6 +45,11 @@ extern std::string GespeichertUnter;
 // pressure drop; and the sums of the last run go, so that the summary,
 // shown again, calculates the new project.
 void ErgebnisfensterSchliessen();
+// Drops everything kept for the project on screen before another replaces
+// it ("Neu", "Öffnen", an example): its result windows and sums, its file
+// names and companion files, its response test, its step count and its
+// plant layout. The project that replaces it starts from nothing of it.
+void ProjektErsetzen();
 
 // ---- helpers ----
 // The module's input, generated-load and output files named in the program's

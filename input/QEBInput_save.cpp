@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <system_error>
 
 #include "calc/QEBMOD.h"
+#include "calc/QEBMOD_file.h"
 #include "calc/TextIO.h"
 #include "input/QEBInput.h"
 #include "input/QEBInput_catalog.h"
@@ -123,6 +126,42 @@ bool BegleitdateiKopieren(const std::string& von, const std::string& nach, std::
   return true;
 }
 
+namespace {
+
+// The run writes the project's header before its hours, with the yearly
+// sums of the run before it; the file keeps those of the run this save made.
+bool JahressummenEintragen(const std::string& datei) {
+  std::string text;
+  {
+    std::ifstream in(datei, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Lines 957 and 958 hold the sums as their third value.
+  const std::pair<int, double> summen[] = {{957, SummeQHeiz}, {958, SummeQKuehl}};
+  size_t anfang = 0;
+  int zeile = 1;
+  for (const auto& [nr, wert] : summen) {
+    for (; zeile < nr && anfang != std::string::npos; ++zeile) {
+      anfang = text.find("\r\n", anfang);
+      if (anfang != std::string::npos) anfang += 2;
+    }
+    if (anfang == std::string::npos) return false;
+    const size_t ende = text.find("\r\n", anfang);
+    if (ende == std::string::npos) return false;
+    size_t feld = anfang;
+    for (int k = 0; k < 2 && feld < ende; ++k) feld = text.find('\t', feld) + 1;
+    const size_t feldEnde = text.find('\t', feld);
+    if (feld == 0 || feld >= ende || feldEnde == std::string::npos || feldEnde > ende) return false;
+    text.replace(feld, feldEnde - feld, FormatExp(wert));
+  }
+  std::ofstream out(datei, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
 // ---------------- saving ----------------
 
 bool TForm1::ToolButtonSpeichernClick() {
@@ -210,6 +249,10 @@ bool TForm1::ToolButtonSpeichernClick() {
     Outputfile = Arbeitsdatei("Ausgabe.qeb");
     EingabenAnzeigen();
     Sprache = sprache;
+    if (ok && !JahressummenEintragen(entwurf)) {
+      Message("Datei kann nicht geschrieben werden / cannot write file: " + datei);
+      ok = false;
+    }
     if (ok) {
       std::error_code ec;
       fs::rename(entwurf, datei, ec);

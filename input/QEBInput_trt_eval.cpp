@@ -3,6 +3,7 @@
 // borehole resistance, and the project set up to simulate the test.
 #include <QAction>
 #include <QMetaObject>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -1141,10 +1142,31 @@ void TForm1::EMitteltemChange() {
 
 void ResponseTestBeenden(TForm1& f) {
   TRTModus = false;
-  // The option shows no test either: a project opened with one sets it anew,
-  // and its display takes the test up again (its figures, its graph) also
-  // when the project before it was one.
-  f.ETRT->setItemIndex(1);
+  // Everything of the test belongs to the project it was evaluated in: the
+  // file, the copy that travels with the project, and the figures.
+  TRTAusgewertet = false;
+  gAuswertungOk = false;
+  TRTDateiName.clear();
+  TRTTitelDatei.clear();
+  TRTKopieName.clear();
+  TRTProjektDaten = false;
+  TRTAnzahl = 0;
+  TRTHeizPunkte = 0;
+  TRTFitStart = 0;
+  TRTFitEnde = 0;
+  TRTFitT1 = 0.0;
+  TRTFitT2 = 0.0;
+  TRTLambda = 0.0;
+  TRTTMitte = 0.0;
+  TRTLnTMitte = 0.0;
+  TRTLnTDatenEnde = 0.0;
+  f.ELambdaTRT->clear();
+  // The option shows no test, so that a project read with one turns it on.
+  qeb::TRT = false;
+  {
+    const QSignalBlocker still(f.ETRT);
+    f.ETRT->setItemIndex(1);
+  }
   bool ohneTest = false;
   f.MitteltemperaturZeigen(ohneTest);
   f.Eb->clear();

@@ -741,7 +741,16 @@ void Scramble(bool flags) {
     for (size_t k = 0; k < w.count; ++k) w.first[k] = flags ? -777.25 : 0.0;
 }
 
-class DefaultsDictionary : public ScratchDir {};
+// The tests put junk into every variable; the tests after them in this
+// process find none of it, and the defaults.
+class DefaultsDictionary : public ScratchDir {
+ protected:
+  void TearDown() override {
+    Scramble(false);
+    Simulate(-3);
+    ScratchDir::TearDown();
+  }
+};
 
 TEST_F(DefaultsDictionary, EveryRowNamesAVariableOfItsType) {
   const auto targets = Targets();

@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "results/Result.h"
 #include "shell/start.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
@@ -51,18 +52,6 @@ std::vector<std::string> Namen(const std::map<std::string, std::string>& inhalt)
   return n;
 }
 
-// The lines in which two files differ, a missing line counted as differing.
-int Unterschiede(const std::string& a, const std::string& b) {
-  std::istringstream sa(Lies(a)), sb(Lies(b));
-  std::string za, zb;
-  int n = 0;
-  for (;;) {
-    const bool ea = static_cast<bool>(std::getline(sa, za)), eb = static_cast<bool>(std::getline(sb, zb));
-    if (!ea && !eb) break;
-    if (ea != eb || za != zb) ++n;
-  }
-  return n;
-}
 
 class Arbeitsdateien : public ::testing::Test {
  protected:

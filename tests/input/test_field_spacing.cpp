@@ -94,6 +94,7 @@ std::string BueroVonEinemAnderenLauf(const std::string& dir) {
 
 class FieldSpacing : public ::testing::Test {
  protected:
+  void SetUp() override { NeuesProjektInDenFenstern(); }
   void TearDown() override { SetEscapeProbe(nullptr); }
   TForm1& f = *(CreateApplicationWindows(), Form1);
 };

@@ -29,6 +29,7 @@
 #include "platform/Platform.h"
 #include "results/Grafik.h"
 #include "results/Result.h"
+#include "tests/support/files.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
 #include "widgets/Typing.h"
@@ -652,29 +653,6 @@ TEST_F(Handlers, ZoomScalesToTheRecordedScreenAndHidesItself) {
 
 // ---------------- opening keeps the options ----------------
 
-std::string Lies(const std::string& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The lines in which two project files differ, "line: first | second".
-std::vector<std::string> Unterschiede(const std::string& a, const std::string& b) {
-  std::stringstream sa(Lies(a)), sb(Lies(b));
-  std::vector<std::string> out;
-  std::string za, zb;
-  for (int n = 1;; ++n) {
-    const bool weiterA = static_cast<bool>(std::getline(sa, za));
-    const bool weiterB = static_cast<bool>(std::getline(sb, zb));
-    if (!weiterA && !weiterB) break;
-    if (za != zb) out.push_back(std::to_string(n) + ": " + za + " | " + zb);
-    za.clear();
-    zb.clear();
-  }
-  return out;
-}
-
 void Schreibe(const std::string& datei) {
   int zs = Zeitschritt, spj = SchritteProJahr;
   WriteOutputHeader(datei, zs, spj);
@@ -719,13 +697,16 @@ TEST_F(Handlers, OpeningAProjectKeepsEveryValueAndOptionAsSaved) {
   Schreibe(b);
   // The reader passes over the inner pipe of a U-tube probe (not this
   // window's to mend): that line may come back as the default.
-  std::vector<std::string> d = Unterschiede(a, b);
-  std::erase_if(d, [](const std::string& z) { return z.find("\tInnenrohrdurchmesser\r") != std::string::npos; });
+  const auto innenrohr = [](const std::string& z) {
+    return z.find("\tInnenrohrdurchmesser | ") != std::string::npos || z.ends_with("\tInnenrohrdurchmesser");
+  };
+  std::vector<std::string> d = Abweichungen(CrlfZeilen(Lies(a)), CrlfZeilen(Lies(b)));
+  std::erase_if(d, innenrohr);
   EXPECT_EQ(d, std::vector<std::string>{});
   f.EingabenUebernehmen();
   Schreibe(c);
-  d = Unterschiede(a, c);
-  std::erase_if(d, [](const std::string& z) { return z.find("\tInnenrohrdurchmesser\r") != std::string::npos; });
+  d = Abweichungen(CrlfZeilen(Lies(a)), CrlfZeilen(Lies(c)));
+  std::erase_if(d, innenrohr);
   EXPECT_EQ(d, std::vector<std::string>{});
   std::filesystem::remove_all(dir);
   // No project stays open for the next test.

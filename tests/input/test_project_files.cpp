@@ -25,6 +25,7 @@
 #include "shell/QEB.h"
 #include "shell/start.h"
 #include "tests/support/files.h"
+#include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "widgets/Controls.h"
@@ -34,22 +35,6 @@ namespace fs = std::filesystem;
 namespace qeb {
 namespace {
 
-// The lines in which two files differ (the first ten), empty when equal.
-std::string Unterschiede(const std::string& a, const std::string& b) {
-  std::istringstream ia(a), ib(b);
-  std::string la, lb, out;
-  int n = 0, gefunden = 0;
-  for (;;) {
-    const bool ea = !std::getline(ia, la), eb = !std::getline(ib, lb);
-    if (ea && eb) break;
-    ++n;
-    if (ea != eb || la != lb) {
-      if (++gefunden > 10) break;
-      out += "line " + std::to_string(n) + ": " + la + " | " + lb + "\n";
-    }
-  }
-  return out;
-}
 
 class ProjectFiles : public ::testing::Test {
  protected:
@@ -142,7 +127,7 @@ TEST_F(ProjectFiles, EveryCatalogueValueTypedOverComesBackAsSaved) {
   ASSERT_TRUE(f.ToolButtonSpeichernClick());
   const std::string inhaltA = Lies(a), inhaltB = Lies(b);
   EXPECT_GT(inhaltA.size(), 100000u);
-  EXPECT_EQ(Unterschiede(inhaltA, inhaltB), "");
+  EXPECT_EQ(Abweichungen(CrlfZeilen(inhaltA), CrlfZeilen(inhaltB)), std::vector<std::string>{});
 }
 
 // A plant project opened after another project: the plant dialogs show the
@@ -182,7 +167,7 @@ TEST_F(ProjectFiles, OpenedPlantProjectKeepsItsPlantInputsAtTheNextTransfer) {
   EXPECT_EQ(TRL20, 16.0);
   ProjektSchreiben(b);
   const std::string kopf = Lies(a).substr(0, Lies(b).size());
-  EXPECT_EQ(Unterschiede(kopf, Lies(b)), "");
+  EXPECT_EQ(Abweichungen(CrlfZeilen(kopf), CrlfZeilen(Lies(b))), std::vector<std::string>{});
 }
 
 // The SIA 384/6 class: the class picked is the class held, shown and saved,

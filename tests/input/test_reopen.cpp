@@ -27,21 +27,6 @@ namespace fs = std::filesystem;
 namespace qeb {
 namespace {
 
-// The lines in which two files differ, a missing line counted as differing;
-// the first one is noted.
-int Unterschiede(const std::string& a, const std::string& b, std::string* erste = nullptr) {
-  const auto za = CrlfZeilen(Lies(a)), zb = CrlfZeilen(Lies(b));
-  int n = 0;
-  for (size_t i = 0; i < std::max(za.size(), zb.size()); ++i) {
-    const std::string la = i < za.size() ? za[i] : "<none>", lb = i < zb.size() ? zb[i] : "<none>";
-    if (la != lb) {
-      if (n == 0 && erste) *erste = "line " + std::to_string(i + 1) + ": " + la + " | " + lb;
-      ++n;
-    }
-  }
-  return n;
-}
-
 class Reopen : public ::testing::Test {
  protected:
   void SetUp() override {

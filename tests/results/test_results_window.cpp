@@ -131,6 +131,8 @@ class ResultWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     NeuesProjektInDenFenstern();
+    // The results these tests set stand for a run that finished.
+    LetztesLaufergebnis = Laufergebnis::Fertig;
     Hauptlauf = true;
     Outputfile = "Ausgabe_result.qeb";
     g_laeufe = 0;

@@ -70,6 +70,8 @@ TEST(RunExtremes, TheYearsExtremesAreThoseOfAllItsRunningHours) {
 // its curves.
 TEST(RunExtremes, AMonthDrawnBeforeTheExtremesAreKnownShowsNone) {
   NeuesProjektInDenFenstern();
+  // The curves drawn stand for a run that finished.
+  LetztesLaufergebnis = Laufergebnis::Fertig;
   Form4->show();
   auto dunkel = [] {
     const QImage& b = Form4->Bild;

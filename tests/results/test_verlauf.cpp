@@ -50,6 +50,8 @@ class Verlauf : public ::testing::Test {
  protected:
   void SetUp() override {
     NeuesProjektInDenFenstern();
+    // The results these tests set stand for a run that finished.
+    LetztesLaufergebnis = Laufergebnis::Fertig;
     Form1->ELastyear->setText(QString::number(kJahre));
     for (int k = 1; k <= kJahre; ++k) {
       TSinkMinJahr[k] = -2 - 0.1 * k;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/TextIO.h"
+#include "tests/support/files.h"
 
 namespace qeb {
 
@@ -30,15 +31,6 @@ inline std::vector<std::string> Zeilen(const std::string& datei) {
 inline void Schreiben(const std::string& datei, const std::vector<std::string>& zeilen) {
   std::ofstream out(datei, std::ios::binary | std::ios::trunc);
   for (const std::string& z : zeilen) out << z << "\r\n";
-}
-
-// The lines in which two files differ, a missing line counted as differing.
-inline int Unterschiede(const std::string& a, const std::string& b) {
-  const auto za = Zeilen(a), zb = Zeilen(b);
-  int n = 0;
-  for (size_t i = 0; i < std::max(za.size(), zb.size()); ++i)
-    if (i >= za.size() || i >= zb.size() || za[i] != zb[i]) ++n;
-  return n;
 }
 
 // The line with field `k` (from 0) replaced.

@@ -11,7 +11,37 @@
 #include <string>
 #include <system_error>
 
+#include "calc/QEBMOD.h"
+#include "input/QEBInput.h"
+#include "input/QEBInput_project.h"
 #include "shell/QEB.h"
+#include "shell/Sprachen.h"
+
+namespace {
+
+// The tests run one after another in this process, as projects do in a
+// session; each starts as the program does: no window on screen (the input
+// window's first showing opens a chosen project), no project waiting to be
+// opened, no command line of an earlier test, the language of the start.
+class WieBeimStart : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestProgramStart(const ::testing::UnitTest&) override { sprache_ = qeb::Sprache; }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->hide();
+    qeb::ProjektBeimZeigenOeffnen = false;
+    qeb::SetKommandozeile(nullptr);
+    // The windows are made in German, whatever letter stands before a
+    // language is chosen.
+    if (qeb::Sprache != sprache_ && qeb::Form1 != nullptr) qeb::SetLanguage(sprache_.empty() ? "D" : sprache_);
+    qeb::Sprache = sprache_;
+  }
+
+ private:
+  std::string sprache_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::error_code ec;
@@ -25,6 +55,7 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WieBeimStart);
     rc = RUN_ALL_TESTS();
     qeb::DestroyApplicationWindows();
   }

@@ -22,6 +22,9 @@ namespace qeb {
 
 inline void NeuesProjektInDenFenstern() {
   CreateApplicationWindows();
+  // As the window's own roads do: nothing of the project an earlier test
+  // left on screen stays.
+  ProjektErsetzen();
   ResetToDefaults();
   // As the window names them at start: the run's files are the program's own.
   ArbeitsdateienNennen();
