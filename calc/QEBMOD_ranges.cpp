@@ -5,8 +5,10 @@
 // hang or report a wrong result later. The reader checks every value it takes
 // against this table; the run initialisation and the load-file generation
 // check the values the windows set in memory against the same table.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +25,7 @@ constexpr double kTempLo = -100, kTempHi = 150;  // °C of air, ground, fluid, r
 constexpr double kFluidLo = -60, kFluidHi = 100;  // °C of a water or brine circuit
 constexpr double kLength = 10000;      // m of depths, lengths, distances
 constexpr double kDiameter = 2;        // m of boreholes and pipes
+constexpr double kElevation = 9000;    // m above sea level of the ground
 constexpr double kCoord = 1e8;         // m or pixels of plan and map coordinates
 constexpr double kResistance = 1000;   // K/W, Km/W
 constexpr double kLambda = 1000;       // W/mK
@@ -125,10 +128,12 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"Durchlaessigkeit1", {0, 100}},
       {"Durchlaessigkeit2", {0, 100}},
       {"Durchlaessigkeit3", {0, 100}},
-      {"zSchicht1", {-kLength, kLength}},
-      {"zSchicht2", {-kLength, kLength}},
-      {"zSchicht3", {-kLength, kLength}},
-      {"zSchicht4", {-kLength, kLength}},
+      // heights above sea level of the groundwater layers: the window adds
+      // the probe head and layer steps to them, which stay below 10000 m
+      {"zSchicht1", {-kElevation, kElevation}},
+      {"zSchicht2", {-kElevation, kElevation}},
+      {"zSchicht3", {-kElevation, kElevation}},
+      {"zSchicht4", {-kElevation, kElevation}},
       {"TempKellerSommer", {kTempLo, kTempHi}},
       {"TempKellerWinter", {kTempLo, kTempHi}},
       {"UWertKeller", {0, 1000}},
@@ -141,15 +146,16 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"DeltaT", {-1000, 1000}},
       {"MonitorAxi", {1, 10}},
       {"MonitorRad", {0, 13}},
-      {"Sicherheit1", {-1e4, 1e4}},
-      {"Sicherheit2", {-1e4, 1e4}},
+      // factors on the sized length: a factor of 0 or below sizes nothing
+      {"Sicherheit1", {0.01, 100}},
+      {"Sicherheit2", {0.01, 100}},
       {"Zeitschritt", {1, 10080}},
       {"RepRandbed", {1, 10000}},
-      {"DimRad", {1, 12}},
+      {"DimRad", {2, 12}},  // the ground model needs two radial cells
       {"DimAxi", {1, 10}},
-      {"Gitterfaktor", {0, 100}},
+      {"Gitterfaktor", {0.01, 100}},
       {"Rechenradius", {0, 1e4}},
-      {"Genauigkeit", {0, 100}},
+      {"Genauigkeit", {1e-6, 100}},
       {"StepWrite", {1, 1 << 30}},
       {"g1", {-1000, 1000}},
       {"g2", {-1000, 1000}},
@@ -164,7 +170,7 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"gfuntyp", {0, 99}},
       {"Sondenauswahl", {0, 99}},
       {"stepWrite_TEarth", {1, 1 << 30}},
-      {"TRT_Methode", {-kReserve, kReserve}},
+      {"TRT_Methode", {0, 9}},  // the ten evaluation methods
       {"Messung", {0, kCount}},  // years of measured values, 1.0 or 0.0
       // loads
       {"TSink", {kFluidLo, kFluidHi}},
@@ -280,7 +286,7 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"Speicherverluste", {0, 1}},
       {"MaxSondenruecklauf", {kFluidLo, kFluidHi}},
       {"mKollektor", {0, kMassFlow}},
-      {"inSerie", {-1e6, 1e6}},  // below 1 it reads as 1
+      {"inSerie", {0, 1e6}},  // below 1 it reads as 1
       {"WWTemperatur", {kTempLo, kTempHi}},
       // pressure drop
       {"NenndruckVerdampfer", {0, 1e9}},
@@ -377,6 +383,22 @@ const ValueRange* RangeOf(std::string_view key) {
   const auto& t = Table();
   auto it = t.find(base);
   return it == t.end() ? nullptr : &it->second;
+}
+
+std::optional<ValueRange> RunRangeOf(std::string_view key) {
+  const ValueRange* r = RangeOf(key);
+  if (r == nullptr) return std::nullopt;
+  ValueRange b = *r;
+  const std::string_view base = BaseKey(key);
+  // The monitor cell lies in the grid, the grid holds it, and the
+  // calculation radius reaches beyond the borehole.
+  if (base == "MonitorAxi") b.hi = std::min(b.hi, static_cast<double>(DimAxi));
+  if (base == "MonitorRad") b.hi = std::min(b.hi, static_cast<double>(DimRad) + 1);
+  if (base == "DimAxi") b.lo = std::max(b.lo, static_cast<double>(MonitorAxi));
+  if (base == "DimRad") b.lo = std::max(b.lo, static_cast<double>(MonitorRad) - 1);
+  if (base == "Rechenradius") b.lo = std::max(b.lo, Bohrdurchmesser);
+  if (base == "Bohrdurchmesser") b.hi = std::min(b.hi, Rechenradius);
+  return b;
 }
 
 std::string RangeReason(std::string_view key, double value) {
