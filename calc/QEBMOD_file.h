@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,6 +160,12 @@ struct ValueRange {
 // Range of the value stored under `key` (an array element's key names its
 // array: "Laufzeit[3]"); null for a key without a number.
 const ValueRange* RangeOf(std::string_view key);
+
+// The range of `key` that a run of the project in memory accepts: the
+// file's range, narrowed where another input bounds it (the monitor cell by
+// the grid, the calculation radius by the borehole). The windows' edits
+// refuse values outside it.
+std::optional<ValueRange> RunRangeOf(std::string_view key);
 
 // Empty when `value` is finite and lies in the range of `key`, else the text
 // that says why not (the value and the allowed range).

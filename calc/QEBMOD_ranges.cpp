@@ -5,8 +5,10 @@
 // hang or report a wrong result later. The reader checks every value it takes
 // against this table; the run initialisation and the load-file generation
 // check the values the windows set in memory against the same table.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,9 +25,17 @@ constexpr double kTempLo = -100, kTempHi = 150;  // °C of air, ground, fluid, r
 constexpr double kFluidLo = -60, kFluidHi = 100;  // °C of a water or brine circuit
 constexpr double kLength = 10000;      // m of depths, lengths, distances
 constexpr double kDiameter = 2;        // m of boreholes and pipes
+constexpr double kElevation = 9000;    // m above sea level of the ground
 constexpr double kCoord = 1e8;         // m or pixels of plan and map coordinates
-constexpr double kResistance = 1000;   // K/W, Km/W
+// K/W, Km/W: a probe without flow (laminar, no convection) derives its
+// borehole resistances above 1000 Km/W
+constexpr double kResistance = 10000;
 constexpr double kLambda = 1000;       // W/mK
+// The run takes no material that conducts, stores or weighs nothing.
+constexpr double kLambdaMin = 0.1;     // W/mK
+// Ground and fill conduct at most as well as the best rock.
+constexpr double kLambdaGround = 10;   // W/mK
+constexpr double kLambdaGroundMin = 0.2;  // W/mK, dry loose soil
 constexpr double kRho = 30000;         // kg/m3
 constexpr double kCp = 100000;         // J/kgK
 constexpr double kMassFlow = 10000;    // kg/s
@@ -48,7 +58,7 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"Ra", {-kResistance, kResistance}},
       {"Rb", {-kResistance, kResistance}},
       {"Rc", {-kResistance, kResistance}},
-      {"Rd", {-kResistance, kResistance}},
+      {"Rd", {0, 10}},  // a contact resistance: the derived Ra and Rb stay in their range
       {"R1V", {-kResistance, kResistance}},
       {"RaV", {-kResistance, kResistance}},
       {"RbV", {-kResistance, kResistance}},
@@ -56,31 +66,31 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"Innenrohrdurchmesser", {0, kDiameter}},
       {"Dicke_Innenrohr", {0, kDiameter}},
       {"lambdaInnenrohr", {0, kLambda}},
-      {"lambdaRohr", {0, kLambda}},
+      {"lambdaRohr", {kLambdaMin, kLambda}},
       {"Sondentyp", {0, 99}},
       {"Bu", {0, kDiameter}},
       {"RaKorr_einfachU", {0, 100}},
       // fill
-      {"lambdaFill", {0, kLambda}},
-      {"rhoFill", {0, kRho}},
-      {"cpFill", {0, kCp}},
+      {"lambdaFill", {kLambdaMin, kLambdaGround}},
+      {"rhoFill", {1, kRho}},
+      {"cpFill", {1, kCp}},
       {"lambdaFillV", {0, kLambda}},
       {"rhoFillV", {0, kRho}},
       {"cpFillV", {0, kCp}},
       // fluid and flow
-      {"lambdaSole", {0, kLambda}},
-      {"rhoSole", {0, kRho}},
-      {"cpSole", {0, kCp}},
-      {"nueSole", {0, 1}},
+      {"lambdaSole", {kLambdaMin, kLambda}},
+      {"rhoSole", {1, kRho}},
+      {"cpSole", {1, kCp}},
+      {"nueSole", {1e-7, 1}},
       {"Auslegungsmassenstrom", {0, kMassFlow}},
       {"Massenstrom", {0, kMassFlow}},
       {"Fluidtyp", {0, 99}},
       {"cpGlykol", {0, kCp}},
       {"mKuehl", {0, kMassFlow}},
       // ground
-      {"lambdaErd", {0, kLambda}},
-      {"rhoErd", {0, kRho}},
-      {"cpErd", {0, kCp}},
+      {"lambdaErd", {kLambdaGroundMin, kLambdaGround}},
+      {"rhoErd", {1, kRho}},
+      {"cpErd", {1, kCp}},
       {"lambdaErde", {0, kLambda}},
       {"rhoErde", {0, kRho}},
       {"cpErde", {0, kCp}},
@@ -125,10 +135,12 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"Durchlaessigkeit1", {0, 100}},
       {"Durchlaessigkeit2", {0, 100}},
       {"Durchlaessigkeit3", {0, 100}},
-      {"zSchicht1", {-kLength, kLength}},
-      {"zSchicht2", {-kLength, kLength}},
-      {"zSchicht3", {-kLength, kLength}},
-      {"zSchicht4", {-kLength, kLength}},
+      // heights above sea level of the groundwater layers: the window adds
+      // the probe head and layer steps to them, which stay below 10000 m
+      {"zSchicht1", {-kElevation, kElevation}},
+      {"zSchicht2", {-kElevation, kElevation}},
+      {"zSchicht3", {-kElevation, kElevation}},
+      {"zSchicht4", {-kElevation, kElevation}},
       {"TempKellerSommer", {kTempLo, kTempHi}},
       {"TempKellerWinter", {kTempLo, kTempHi}},
       {"UWertKeller", {0, 1000}},
@@ -141,13 +153,14 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"DeltaT", {-1000, 1000}},
       {"MonitorAxi", {1, 10}},
       {"MonitorRad", {0, 13}},
-      {"Sicherheit1", {-1e4, 1e4}},
-      {"Sicherheit2", {-1e4, 1e4}},
+      // factors on the sized length: a factor of 0 or below sizes nothing
+      {"Sicherheit1", {0.1, 100}},
+      {"Sicherheit2", {0.1, 100}},
       {"Zeitschritt", {1, 10080}},
       {"RepRandbed", {1, 10000}},
-      {"DimRad", {1, 12}},
+      {"DimRad", {2, 12}},  // the ground model needs two radial cells
       {"DimAxi", {1, 10}},
-      {"Gitterfaktor", {0, 100}},
+      {"Gitterfaktor", {0.01, 100}},
       {"Rechenradius", {0, 1e4}},
       {"Genauigkeit", {0, 100}},
       {"StepWrite", {1, 1 << 30}},
@@ -164,7 +177,7 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"gfuntyp", {0, 99}},
       {"Sondenauswahl", {0, 99}},
       {"stepWrite_TEarth", {1, 1 << 30}},
-      {"TRT_Methode", {-kReserve, kReserve}},
+      {"TRT_Methode", {0, 9}},  // the ten evaluation methods
       {"Messung", {0, kCount}},  // years of measured values, 1.0 or 0.0
       // loads
       {"TSink", {kFluidLo, kFluidHi}},
@@ -232,11 +245,11 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"zz2", {0, 1}},
       {"Ak3", {0, 1e9}},
       {"zz3", {0, 1}},
-      {"m1", {0, kMassFlow}},
-      {"m2", {0, kMassFlow}},
-      {"m3", {0, kMassFlow}},
-      {"m4", {0, kMassFlow}},
-      {"m5", {0, kMassFlow}},
+      {"m1", {0, kMassFlow / 10}},  // three pumps feed the probes: their sum is the design flow
+      {"m2", {0, kMassFlow / 10}},
+      {"m3", {0, kMassFlow / 10}},
+      {"m4", {0, kMassFlow / 10}},
+      {"m5", {0, kMassFlow / 10}},
       {"TZulSoll", {kTempLo, kTempHi}},
       {"mZul", {0, 1e8}},
       {"mZul2", {0, 1e8}},
@@ -377,6 +390,44 @@ const ValueRange* RangeOf(std::string_view key) {
   const auto& t = Table();
   auto it = t.find(base);
   return it == t.end() ? nullptr : &it->second;
+}
+
+std::optional<ValueRange> RunRangeOf(std::string_view key) {
+  const ValueRange* r = RangeOf(key);
+  if (r == nullptr) return std::nullopt;
+  ValueRange b = *r;
+  const std::string_view base = BaseKey(key);
+  // The monitor cell lies in the grid, the grid holds it, and the
+  // calculation radius reaches beyond the borehole.
+  if (base == "MonitorAxi") b.hi = std::min(b.hi, static_cast<double>(DimAxi));
+  if (base == "MonitorRad") b.hi = std::min(b.hi, static_cast<double>(DimRad) + 1);
+  if (base == "DimAxi") b.lo = std::max(b.lo, static_cast<double>(MonitorAxi));
+  if (base == "DimRad") b.lo = std::max(b.lo, static_cast<double>(MonitorRad) - 1);
+  // A file may hold less than one probe in series (it reads as one); a
+  // typed number is the one the run takes.
+  if (base == "inSerie") b.lo = std::max(b.lo, 1.0);
+  // The run iterates to a positive accuracy, the window shows five decimals.
+  // Cells of the segments the grid uses hold a material, those beyond it
+  // none; a typed cell is one the run uses.
+  if (base == "lambdaErde") b = {std::max(b.lo, kLambdaGroundMin), std::min(b.hi, kLambdaGround)};
+  if (base == "lambdaFillV") b = {std::max(b.lo, kLambdaMin), std::min(b.hi, kLambdaGround)};
+  if (base == "rhoErde" || base == "cpErde" || base == "rhoFillV" || base == "cpFillV") b.lo = std::max(b.lo, 1.0);
+  // A month typed keeps the year in its range; the window moves a layer
+  // boundary 0.1 m above the one typed under it.
+  if (base == "Heizlast" || base == "Kuehllast") b = {b.lo / 12, b.hi / 12};
+  if (base == "zSchicht1" || base == "zSchicht2" || base == "zSchicht3") b.hi -= 1;
+  // Two pipes side by side fit into the borehole.
+  if (base == "Bohrdurchmesser") b.lo = std::max({b.lo, 2 * Sondendurchmesser, Bu + Sondendurchmesser});
+  // A typed resistance is positive; 0 asks the run to derive it.
+  if (base == "Ra" || base == "Rb" || base == "Rc") b.lo = std::max(b.lo, 0.0);
+  if (base == "Sondendurchmesser") b.hi = std::min(b.hi, Bohrdurchmesser / 2);
+  if (base == "Genauigkeit") b.lo = std::max(b.lo, 1e-5);
+  if (base == "Rechenradius") b.lo = std::max(b.lo, Bohrdurchmesser);
+  if (base == "Bohrdurchmesser") b.hi = std::min(b.hi, Rechenradius);
+  // The probe pipe keeps a bore of at least 1 mm inside its wall.
+  if (base == "Sondendurchmesser") b.lo = std::max(b.lo, 2 * Dicke_Sondenrohr + 0.001);
+  if (base == "Dicke_Sondenrohr") b.hi = std::min(b.hi, Sondendurchmesser / 2 - 0.0005);
+  return b;
 }
 
 std::string RangeReason(std::string_view key, double value) {

@@ -45,7 +45,8 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Window) {
   BuildFromTables(this, Tables(), nullptr, nullptr);
 #include "widgets/WindowBinding.inc"
   // What the user typed counts before any command of the dialog runs.
-  BefehleFertigstellenZuerst(this);
+  BefehleFertigstellenZuerst(this, true);
+  for (QLineEdit* e : {Em1, Em2, Em3, Em4}) EditFaktor(e, 3600.0);
   Schema = new Anlagenschema(false, this);
   SchemaEinfuegen(this, Schema);
   MarkUserChoices(this, fuellen_);
@@ -141,9 +142,10 @@ void TForm6::SchliessenClick() {
 }
 
 void TForm6::closeEvent(QCloseEvent* e) {
-  // The title bar's close is the user's "Schliessen"; the program's own
-  // closes (opening a project) read nothing.
-  if (e->spontaneous()) Uebernehmen();
+  // Only "Schliessen" takes what was typed here: a dialog closed by its title
+  // bar changes nothing and forgets what was typed; the program's own closes
+  // (opening a project) read nothing either.
+  if (e->spontaneous()) FillSystemForm();
   QWidget::closeEvent(e);
 }
 

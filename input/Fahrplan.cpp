@@ -34,7 +34,7 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
       l->setProperty("prefix", l->text().chopped(QStringLiteral("Uhr").size()));
 #include "widgets/WindowBinding.inc"
   // What the user typed counts before any command of the dialog runs.
-  BefehleFertigstellenZuerst(this);
+  BefehleFertigstellenZuerst(this, true);
   // The note under the bands and the long air-flow captions read in one or two lines.
   if (auto* grid = qobject_cast<QGridLayout*>(LNenn->parentWidget()->layout())) {
     grid->removeWidget(LNenn);
@@ -84,7 +84,7 @@ void TForm7::FillScheduleForm() {
 
 void TForm7::ReadScheduleForm() {
   for (int s = 1; s <= 2; ++s)
-    for (int b = 0; b <= 9; ++b) LF[10 * s + b] = ValReal(Band(s, b)->text(), Fehlercode);
+    for (int b = 0; b <= 9; ++b) LF[10 * s + b] = EditRealBehalten(Band(s, b), LF[10 * s + b], Fehlercode);
   for (int d = 1; d <= 7; ++d) {
     // A weekday without a choice runs on schedule 1, as the week is built.
     if (Tag(d)->currentIndex() < 0 || Tag(d)->currentIndex() > 1) Tag(d)->setCurrentIndex(0);

@@ -180,28 +180,29 @@ void TForm1::EingabenUebernehmen() {
 
   // 11. system definition from the dialog that matches the plant
   auto readSystem = [&](auto* f, bool second) {
-    TaMax = R(f->ETaMax);
-    TaMin = R(f->ETaMin);
-    TKondens = R(f->ETKondens);
-    TZulSoll = R(f->ETZulSoll);
-    DTVenti = R(f->EDTVenti);
-    EtaWRG = R(f->EEtaWRG);
-    Kaeltemaschine = R(f->EKaeltemaschine);
-    Ak1 = R(f->EAK1);
-    Ak2 = R(f->EAK2);
-    Ak3 = R(f->EAK3);
-    zz1 = R(f->Ezz1);
-    zz2 = R(f->Ezz2);
-    zz3 = R(f->Ezz3);
-    // The dialogs take pump flows in kg/h; the state holds kg/s.
-    m1 = R(f->Em1) / 3600.0;
-    m2 = R(f->Em2) / 3600.0;
-    m3 = R(f->Em3) / 3600.0;
-    m4 = R(f->Em4) / 3600.0;
-    mZul = R(f->EmZul);
-    mZul2 = R(f->EmZul2);
-    TRL20 = R(f->ETRL20);
-    TRL30 = R(f->ETRL30);
+    TaMax = Gehalten(f->ETaMax, TaMax);
+    TaMin = Gehalten(f->ETaMin, TaMin);
+    TKondens = Gehalten(f->ETKondens, TKondens);
+    TZulSoll = Gehalten(f->ETZulSoll, TZulSoll);
+    DTVenti = Gehalten(f->EDTVenti, DTVenti);
+    EtaWRG = Gehalten(f->EEtaWRG, EtaWRG);
+    Kaeltemaschine = Gehalten(f->EKaeltemaschine, Kaeltemaschine);
+    Ak1 = Gehalten(f->EAK1, Ak1);
+    Ak2 = Gehalten(f->EAK2, Ak2);
+    Ak3 = Gehalten(f->EAK3, Ak3);
+    zz1 = Gehalten(f->Ezz1, zz1);
+    zz2 = Gehalten(f->Ezz2, zz2);
+    zz3 = Gehalten(f->Ezz3, zz3);
+    // The dialogs take pump flows in kg/h; the state holds kg/s. A value a
+    // dialog shows rounded stays as held.
+    m1 = Gehalten(f->Em1, m1, 3600.0);
+    m2 = Gehalten(f->Em2, m2, 3600.0);
+    m3 = Gehalten(f->Em3, m3, 3600.0);
+    m4 = Gehalten(f->Em4, m4, 3600.0);
+    mZul = Gehalten(f->EmZul, mZul);
+    mZul2 = Gehalten(f->EmZul2, mZul2);
+    TRL20 = Gehalten(f->ETRL20, TRL20);
+    TRL30 = Gehalten(f->ETRL30, TRL30);
     AussentempRampe();
     Systemsimulation = C(f->ESystem);
     if (Systemsimulation) {
@@ -217,7 +218,7 @@ void TForm1::EingabenUebernehmen() {
     TDeltaVerdampfer->setHidden(Systemsimulation);
   } else {
     readSystem(system_2, true);
-    m5 = R(system_2->Em5) / 3600.0;
+    m5 = Gehalten(system_2->Em5, m5, 3600.0);
   }
 
   // 12.

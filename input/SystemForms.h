@@ -97,35 +97,43 @@ void FillSystemEdits(F* f, bool behalten) {
   wahl(f->ELastbegrenzung, !MaxQ ? 0 : (MaxQKuehl ? 1 : 2));
 }
 
+// A dialog's number as the run takes it: the value held while the edit
+// shows it as the dialog rounds it (a refill changes no value), else what the
+// user typed. `faktor` is the unit the edit shows it in (kg/h of kg/s).
+inline double Gehalten(const QLineEdit* e, double gehalten, double faktor = 1.0) {
+  const double v = EditRealBehalten(e, gehalten * faktor, Fehlercode);
+  return v == gehalten * faktor ? gehalten : v / faktor;
+}
+
 // Reads a system dialog's controls into the shared state (parse errors are
 // not reported); afterwards nothing in it counts as typed any more.
 template <class F>
 void ReadSystemEdits(F* f) {
-  const auto r = [](QLineEdit* e) {
+  const auto r = [](QLineEdit* e, double& v, double faktor = 1.0) {
     e->setModified(false);
-    return EditReal(e, Fehlercode);
+    v = Gehalten(e, v, faktor);
   };
-  TaMax = r(f->ETaMax);
-  TaMin = r(f->ETaMin);
-  TKondens = r(f->ETKondens);
-  TZulSoll = r(f->ETZulSoll);
-  DTVenti = r(f->EDTVenti);
-  EtaWRG = r(f->EEtaWRG);
-  Kaeltemaschine = r(f->EKaeltemaschine);
-  Ak1 = r(f->EAK1);
-  Ak2 = r(f->EAK2);
-  Ak3 = r(f->EAK3);
-  zz1 = r(f->Ezz1);
-  zz2 = r(f->Ezz2);
-  zz3 = r(f->Ezz3);
-  m1 = r(f->Em1) / 3600.0;
-  m2 = r(f->Em2) / 3600.0;
-  m3 = r(f->Em3) / 3600.0;
-  m4 = r(f->Em4) / 3600.0;
-  mZul = r(f->EmZul);
-  mZul2 = r(f->EmZul2);
-  TRL20 = r(f->ETRL20);
-  TRL30 = r(f->ETRL30);
+  r(f->ETaMax, TaMax);
+  r(f->ETaMin, TaMin);
+  r(f->ETKondens, TKondens);
+  r(f->ETZulSoll, TZulSoll);
+  r(f->EDTVenti, DTVenti);
+  r(f->EEtaWRG, EtaWRG);
+  r(f->EKaeltemaschine, Kaeltemaschine);
+  r(f->EAK1, Ak1);
+  r(f->EAK2, Ak2);
+  r(f->EAK3, Ak3);
+  r(f->Ezz1, zz1);
+  r(f->Ezz2, zz2);
+  r(f->Ezz3, zz3);
+  r(f->Em1, m1, 3600.0);
+  r(f->Em2, m2, 3600.0);
+  r(f->Em3, m3, 3600.0);
+  r(f->Em4, m4, 3600.0);
+  r(f->EmZul, mZul);
+  r(f->EmZul2, mZul2);
+  r(f->ETRL20, TRL20);
+  r(f->ETRL30, TRL30);
   if (Form1 != nullptr) Form1->AussentempRampe();
   Frostschutz = f->EFrostschutz->itemIndex() == 0;
   Systemsimulation = f->ESystem->itemIndex() == 0;

@@ -47,7 +47,7 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent, Qt::Window) {
   BuildFromTables(this, Tables(), nullptr, nullptr);
 #include "widgets/WindowBinding.inc"
   // What the user typed counts before any command of the dialog runs.
-  BefehleFertigstellenZuerst(this);
+  BefehleFertigstellenZuerst(this, true);
   // The captions read in one line each beside their inputs.
   for (QLabel* l : findChildren<QLabel*>())
     if (l->objectName().startsWith(QLatin1String("L_"))) {
@@ -90,16 +90,21 @@ void TForm8::WPAnzeigen() {
 void TForm8::WPEinlesen() {
   WP = EWP->itemIndex() == 0;
   bivalent = Ebivalent->itemIndex() == 0;
-  const auto lies = [](const QLineEdit* e) { return EditReal(e, Fehlercode); };
-  COP_5 = lies(ECOP_5);
-  COP_0 = lies(ECOP_0);
-  COP5 = lies(ECOP5);
-  COP10 = lies(ECOP10);
-  COP15 = lies(ECOP15);
-  Sondenpumpe = lies(ESondenpumpe);
-  WPHeizleistung = lies(EWPHeizleistung);
-  Kesselleistung = lies(EKesselleistung);
-  WPFrostgrenze = lies(EWPFrostgrenze);
+  // A value shown rounded stays as held; only a typed text changes it.
+  const auto lies = [](QLineEdit* e, double& v) {
+    int code = 0;
+    v = EditRealBehalten(e, v, code);
+    if (code != 0) Fehlercode = code;
+  };
+  lies(ECOP_5, COP_5);
+  lies(ECOP_0, COP_0);
+  lies(ECOP5, COP5);
+  lies(ECOP10, COP10);
+  lies(ECOP15, COP15);
+  lies(ESondenpumpe, Sondenpumpe);
+  lies(EWPHeizleistung, WPHeizleistung);
+  lies(EKesselleistung, Kesselleistung);
+  lies(EWPFrostgrenze, WPFrostgrenze);
 }
 
 void TForm8::WPlesen() { WPEinlesen(); }

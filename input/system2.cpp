@@ -31,7 +31,8 @@ Tsystem_2::Tsystem_2(QWidget* parent) : QWidget(parent, Qt::Window) {
   BuildFromTables(this, Tables(), nullptr, nullptr);
 #include "widgets/WindowBinding.inc"
   // What the user typed counts before any command of the dialog runs.
-  BefehleFertigstellenZuerst(this);
+  BefehleFertigstellenZuerst(this, true);
+  for (QLineEdit* e : {Em1, Em2, Em3, Em4, Em5}) EditFaktor(e, 3600.0);
   Schema = new Anlagenschema(true, this);
   SchemaEinfuegen(this, Schema);
   MarkUserChoices(this, fuellen_);
@@ -61,7 +62,7 @@ void Tsystem_2::oeffnesystem2() { Fuellen(true); }
 void Tsystem_2::ReadSystemForm() {
   if (Form1 != nullptr) Lasteinlesen = Form1->InputFileErzeugen2->itemIndex() == 1;
   ReadSystemEdits(this);
-  m5 = ValReal(Em5->text(), Fehlercode) / 3600.0;
+  m5 = Gehalten(Em5, m5, 3600.0);
   Em5->setModified(false);
   if (Form6 != nullptr) Form6->FillSystemForm();
 }
@@ -101,9 +102,9 @@ void Tsystem_2::Button1Click() {
 }
 
 void Tsystem_2::closeEvent(QCloseEvent* e) {
-  // The title bar's close is the user's "Schliessen"; the program's own
-  // closes read nothing.
-  if (e->spontaneous()) Uebernehmen();
+  // Only "Schliessen" takes what was typed here: a dialog closed by its title
+  // bar, or by the program, changes nothing and forgets what was typed.
+  if (e->spontaneous()) FillSystemForm();
   QWidget::closeEvent(e);
 }
 

@@ -122,16 +122,19 @@ const char* Variable(QLineEdit* e) {
   return key;
 }
 
-bool ImBereich(QLineEdit* e, const QString& text, std::string* warum = nullptr) {
-  if (!e->property(kBereich).toBool()) return true;
-  const char* key = Variable(e);
-  if (key == nullptr) return true;
+double Faktor(const QLineEdit* e) {
+  const QVariant f = e->property("qebFaktor");
+  return f.isValid() ? f.toDouble() : 1.0;
+}
+
+// Whether the text is a number the run takes (a text that is no number is
+// refused by its own rule).
+bool ImBereich(QLineEdit* e, const QString& text) {
+  double lo = 0, hi = 0;
+  if (!EditBereich(e, lo, hi)) return true;
   int code = 0;
   const double v = ZahlArt(e) == 2 ? ValInt(text, code) : ValReal(text, code);
-  if (code != 0) return true;
-  const std::string w = RangeViolation(key, v);
-  if (warum != nullptr) *warum = w;
-  return w.empty();
+  return code != 0 || (std::isfinite(v) && v >= lo && v <= hi);
 }
 
 void NachTyp(QLineEdit* e) {
@@ -173,17 +176,16 @@ void ZahlPruefen(QLineEdit* e) {
 void BereichPruefen(QLineEdit* e) {
   if (!e->property("qebBereichOffen").toBool()) return;
   e->setProperty("qebBereichOffen", false);
-  std::string warum;
-  if (ImBereich(e, e->text(), &warum)) return;
+  if (ImBereich(e, e->text())) return;
   int code = 0;
   const double v = ZahlArt(e) == 2 ? ValInt(e->text(), code) : ValReal(e->text(), code);
   std::string satz = Wort(993, "Eingabe ung\xC3\xBCltig:") + " " + Beschriftung(e).toStdString() + " = ";
-  const ValueRange* r = RangeOf(Variable(e));
-  if (!std::isfinite(v) || r == nullptr) {
+  double lo = 0, hi = 0;
+  if (!std::isfinite(v) || !EditBereich(e, lo, hi)) {
     satz += e->text().toStdString() + " " + Wort(996, "ist nicht endlich");
   } else {
-    satz += FormatRangeNumber(v) + " " + Wort(995, "liegt ausserhalb") + " " + FormatRangeNumber(r->lo) + " .. " +
-            FormatRangeNumber(r->hi);
+    satz += FormatRangeNumber(v) + " " + Wort(995, "liegt ausserhalb") + " " + FormatRangeNumber(lo) + " .. " +
+            FormatRangeNumber(hi);
   }
   Zurueckweisen(e, satz);
 }
@@ -217,6 +219,18 @@ class NachDemVerlassen : public QObject {
 };
 
 }  // namespace
+
+bool EditBereich(QLineEdit* e, double& lo, double& hi) {
+  if (!e->property(kBereich).toBool()) return false;
+  const char* key = Variable(e);
+  const std::optional<ValueRange> r = key != nullptr ? RunRangeOf(key) : std::nullopt;
+  if (!r) return false;
+  lo = r->lo * Faktor(e);
+  hi = r->hi * Faktor(e);
+  return true;
+}
+
+void EditFaktor(QLineEdit* e, double faktor) { e->setProperty("qebFaktor", faktor); }
 
 double EditReal(const QLineEdit* e, int& code) {
   const double v = ValReal(e->text(), code);

@@ -29,6 +29,15 @@ void EditFertigstellen(QWidget* window);
 // names the field and the edit shows its last good value again.
 void BefehleFertigstellenZuerst(QWidget* window, bool mitBereich = false);
 
+// The range an edit refuses values outside of when it is left, in the unit
+// the edit shows; false for an edit without one.
+bool EditBereich(QLineEdit* e, double& lo, double& hi);
+
+// An edit showing its variable in another unit: the variable is the shown
+// number divided by `faktor` (a flow in kg/h of a variable in kg/s). The
+// range check follows the unit.
+void EditFaktor(QLineEdit* e, double faktor);
+
 // An edit's number as the window reads it: while the user has typed a text
 // that is no number into it, its last good value (never 0 for a typo).
 // `code` gets the position of the first bad character of the text shown.

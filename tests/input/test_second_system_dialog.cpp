@@ -74,7 +74,7 @@ TEST_F(SecondSystemDialog, TheProbeFlowIsPumpsThreeToFiveAndReadingShowsTheSameI
   EXPECT_EQ(Auslegungsmassenstrom, 0.25);
 }
 
-TEST_F(SecondSystemDialog, TheRefillKeepsWhatWasTypedAndTheTitleBarCloseIsSchliessen) {
+TEST_F(SecondSystemDialog, TheRefillKeepsWhatWasTypedAndTheTitleBarCloseForgetsIt) {
   Type(system_2->ETZulSoll, "21.5");
   system_2->close();
   EXPECT_EQ(TZulSoll, 19.0);
@@ -87,7 +87,8 @@ TEST_F(SecondSystemDialog, TheRefillKeepsWhatWasTypedAndTheTitleBarCloseIsSchlie
   QCloseEvent ev;
   QSpontaneKeyEvent::setSpontaneous(&ev);
   static_cast<QObject*>(system_2)->event(&ev);  // as the title bar delivers it
-  EXPECT_EQ(TZulSoll, 21.5);
+  EXPECT_EQ(TZulSoll, 19.0);
+  EXPECT_EQ(system_2->ETZulSoll->text(), QStringLiteral("19.0"));
 }
 
 // The plant with its heat pump over one year: the window's own calculation,

@@ -92,7 +92,9 @@ TEST_F(SystemDialog, TheActivationRefillKeepsWhatWasTypedAndChosenHere) {
   EXPECT_EQ(Form6->ETaMax->text(), QStringLiteral("11.0"));
 }
 
-TEST_F(SystemDialog, TheTitleBarCloseIsSchliessenAndTheProgramsOwnCloseReadsNothing) {
+// Only "Schliessen" takes what was typed: closed by the program or by its
+// title bar, the dialog changes nothing, and the title bar forgets the typing.
+TEST_F(SystemDialog, TheTitleBarCloseAndTheProgramsOwnCloseChangeNothing) {
   Type(Form6->ETKondens, "9.0");
   Form6->close();
   EXPECT_EQ(TKondens, 14.0);
@@ -100,8 +102,36 @@ TEST_F(SystemDialog, TheTitleBarCloseIsSchliessenAndTheProgramsOwnCloseReadsNoth
   EXPECT_EQ(Form6->ETKondens->text(), QStringLiteral("9.0"));  // still typed
   Form6->EFrostschutz->button(0)->click();
   TitleBarClose(Form6);
-  EXPECT_EQ(TKondens, 9.0);
-  EXPECT_TRUE(Frostschutz);
+  EXPECT_EQ(TKondens, 14.0);
+  EXPECT_FALSE(Frostschutz);
+  Form6->show();
+  Form6->SchliessenClick();
+  EXPECT_EQ(TKondens, 14.0);
+  EXPECT_FALSE(Frostschutz);
+}
+
+// What is typed is what is calculated: a refill shows the value rounded to the
+// dialog's decimals, and the next read keeps the value, not the rounding.
+TEST_F(SystemDialog, ATypedValueIsNotRoundedToTheDecimalsShown) {
+  struct Zeile {
+    QLineEdit* edit;
+    const char* text;
+    const double* var;
+    double wert;
+  };
+  const Zeile zeilen[] = {{Form6->EEtaWRG, "0.333", &EtaWRG, 0.333},
+                          {Form6->Em1, "200.55", &m1, 200.55 / 3600.0},
+                          {Form6->ETRL20, "20.4", &TRL20, 20.4}};
+  for (const Zeile& z : zeilen) TippeUndVerlasse(z.edit, z.text);
+  Form6->Schliessen->click();
+  Form6->show();
+  EXPECT_EQ(Form6->EEtaWRG->text(), QStringLiteral("0.33"));
+  ScriptedInteraction ui;
+  for (int k = 0; k < 8; ++k) ui.AnswerAsk(kNein);
+  TippeUndVerlasse(Form1->ELastyear, "1");
+  Form6->Berechnen->click();
+  Form4->hide();
+  for (const Zeile& z : zeilen) EXPECT_DOUBLE_EQ(*z.var, z.wert) << z.text;
 }
 
 TEST_F(SystemDialog, SchliessenWithDirectCoolingByTheHeatPumpKeepsWhatWasRead) {
