@@ -70,7 +70,8 @@ double Laengenfaktor(double d) {
   if (d < -1.5) return 1.05;
   if (d < -0.5) return 1.02;
   if (d < -0.1) return 1.01;
-  if (d < -0.01) return 1.003;
+  // However little the temperature lies below the limit, the probe grows.
+  if (d < 0.0) return 1.003;
   return 1.0;
 }
 
@@ -89,6 +90,26 @@ bool Laengenschritt(double d) {
   }
   Sondenlaenge = neu;
   return true;
+}
+
+bool Laengensuche::Schritt(double d) {
+  if (d < 0.0 && (kurz_ == 0.0 || Sondenlaenge > kurz_)) {
+    kurz_ = Sondenlaenge;
+    dKurz_ = d;
+  } else if (d >= kToleranz && (lang_ == 0.0 || Sondenlaenge < lang_)) {
+    lang_ = Sondenlaenge;
+    dLang_ = d;
+  }
+  if (kurz_ > 0.0 && lang_ > kurz_ && dLang_ > dKurz_) {
+    // Aim at the middle of the band: the temperature follows the length
+    // nearly in a straight line over so small a change.
+    const double neu = kurz_ + (lang_ - kurz_) * (kToleranz / 2.0 - dKurz_) / (dLang_ - dKurz_);
+    if (neu > kurz_ && neu < lang_ && neu != Sondenlaenge) {
+      Sondenlaenge = neu;
+      return true;
+    }
+  }
+  return Laengenschritt(d);
 }
 
 void SizingOhneZielMerken(SizingOhneZiel& s, double laenge, double tMin, int laeufe, bool amRand) {
@@ -667,6 +688,7 @@ bool TForm4::Start() {
     Form1->ESondeNr->setText(IntText(SondeNr));
     double gerechnet = Sondenlaenge, tGerechnet = TSinkMin;
     bool amRand = false;
+    Laengensuche suche;
     do {
       gerechnet = Sondenlaenge;
       if (!lauf()) {
@@ -677,9 +699,9 @@ bool TForm4::Start() {
       tGerechnet = TSinkMin;
       if (bemessen && Laenge_berechnen) {
         const double d = TSinkMin - MinSondentemp;
-        if (std::fabs(d) < 0.05) {
+        if (Laengensuche::Erreicht(d)) {
           Laenge_berechnen = false;
-        } else if (!Laengenschritt(d)) {
+        } else if (!suche.Schritt(d)) {
           // The next length would leave the lengths a probe can have.
           amRand = true;
           ++durchgang;
