@@ -196,7 +196,7 @@ bool TForm1::Rechnen() {
           const double d = TSinkMin - MinSondentemp;
           // The graph window's sizing tolerance: a length it found meets the
           // limit here too, and a save keeps it.
-          if (Laengensuche::Erreicht(d)) {
+          if (Laengensuche::Erreicht(d) || suche.Genug(d)) {
             Laenge_berechnen = false;
           } else if (!suche.Schritt(d)) {
             // The next length would leave the lengths a probe can have.

@@ -216,8 +216,10 @@ bool TForm1::ToolButtonSpeichernClick() {
     Sprache = sprache;
     ProjektGeoeffnet = false;
     // A save with sizing on sizes again: the file would hold another length
-    // than the one shown, so the engineer chooses which one it holds.
-    const bool bemessen = LaengeBemessen();
+    // than the one shown, so the engineer chooses which one it holds. A field
+    // sized borehole by borehole is sized only by saving it: there the
+    // sizing is what was asked for.
+    const bool bemessen = LaengeBemessen() && !(FeldBemessen() && Zaehler >= 2);
     const double laengeGezeigt = Sondenlaenge;
     const QString laengeText = ESondenlaenge->text();
     bool ok = Rechnen();

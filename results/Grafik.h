@@ -107,8 +107,12 @@ bool Laengenschritt(double d);
 class Laengensuche {
  public:
   static constexpr double kToleranz = 0.05;  // K above the limit
+  static constexpr double kRaster = 0.1;     // m: the window shows and runs one decimal
   // d = TSinkMin - MinSondentemp of the length just run meets the limit.
   static bool Erreicht(double d) { return d >= 0.0 && d < kToleranz; }
+  // The length just run meets the limit and the next shorter length the
+  // window can show is known to miss it: nothing shorter is safe.
+  bool Genug(double d) const;
   // Sets the next length after a pass with d; false as `Laengenschritt`.
   bool Schritt(double d);
 

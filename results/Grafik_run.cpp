@@ -70,8 +70,7 @@ double Laengenfaktor(double d) {
   if (d < -1.5) return 1.05;
   if (d < -0.5) return 1.02;
   if (d < -0.1) return 1.01;
-  // However little the temperature lies below the limit, the probe grows.
-  if (d < 0.0) return 1.003;
+  if (d < -0.01) return 1.003;
   return 1.0;
 }
 
@@ -92,6 +91,10 @@ bool Laengenschritt(double d) {
   return true;
 }
 
+bool Laengensuche::Genug(double d) const {
+  return d >= 0.0 && kurz_ > 0.0 && Sondenlaenge > kurz_ && Sondenlaenge <= kurz_ + kRaster + 1e-6;
+}
+
 bool Laengensuche::Schritt(double d) {
   if (d < 0.0 && (kurz_ == 0.0 || Sondenlaenge > kurz_)) {
     kurz_ = Sondenlaenge;
@@ -102,12 +105,24 @@ bool Laengensuche::Schritt(double d) {
   }
   if (kurz_ > 0.0 && lang_ > kurz_ && dLang_ > dKurz_) {
     // Aim at the middle of the band: the temperature follows the length
-    // nearly in a straight line over so small a change.
-    const double neu = kurz_ + (lang_ - kurz_) * (kToleranz / 2.0 - dKurz_) / (dLang_ - dKurz_);
-    if (neu > kurz_ && neu < lang_ && neu != Sondenlaenge) {
+    // nearly in a straight line over so small a change. Only the lengths
+    // the window shows can be run; with none left between the two, the
+    // longer one holds the limit.
+    double neu = kurz_ + (lang_ - kurz_) * (kToleranz / 2.0 - dKurz_) / (dLang_ - dKurz_);
+    neu = std::clamp(std::round(neu / kRaster) * kRaster, kurz_ + kRaster, lang_);
+    if (neu != Sondenlaenge) {
       Sondenlaenge = neu;
       return true;
     }
+  }
+  // However little the temperature lies below the limit, the probe grows,
+  // by one shown step at least.
+  if (d < 0.0) {
+    const ValueRange* r = RangeOf("Sondenlaenge");
+    const double laengste = r != nullptr ? r->hi : 10000.0;
+    if (!(Sondenlaenge < laengste)) return false;
+    Sondenlaenge = std::min(std::max(Sondenlaenge * Laengenfaktor(std::min(d, -0.011)), Sondenlaenge + kRaster), laengste);
+    return true;
   }
   return Laengenschritt(d);
 }
@@ -699,7 +714,7 @@ bool TForm4::Start() {
       tGerechnet = TSinkMin;
       if (bemessen && Laenge_berechnen) {
         const double d = TSinkMin - MinSondentemp;
-        if (Laengensuche::Erreicht(d)) {
+        if (Laengensuche::Erreicht(d) || suche.Genug(d)) {
           Laenge_berechnen = false;
         } else if (!suche.Schritt(d)) {
           // The next length would leave the lengths a probe can have.
