@@ -356,13 +356,12 @@ TEST_F(OpenSave, ASaveKeepsTheSizedLengthAndQuittingAfterItAsksNoMore) {
   EXPECT_NEAR(Sondenlaenge, laenge, 1e-9);
 }
 
-// The office of six boreholes sized for -1.5 °C holds the limit, never a
-// little below it; a save that would size it again from the 120 m shown asks,
+// The office of six boreholes sized from 150 m for -1.5 °C holds the limit,
+// never a little below it; a save that would size it again from the 120 m shown asks,
 // and "no" saves the 120 m shown.
 TEST_F(OpenSave, TheSizedFieldHoldsItsLimitAndASaveThatResizesAsks) {
   ScriptedInteraction ui;
   BueroMitSechsSonden();
-  TippeUndVerlasse(f.ESondenlaenge, "120");
   f.ELaenge_berechnen->button(0)->click();
   Tippe(f.EMinSondentemp, "-1.5");
   f.Button14->click();
