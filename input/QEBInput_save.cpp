@@ -225,7 +225,7 @@ bool TForm1::ToolButtonSpeichernClick() {
     bool ok = Rechnen();
     Sprache = sprache;
     if (ok && bemessen && FixedText(Sondenlaenge, 1) != FixedText(laengeGezeigt, 1)) {
-      const std::string frage = Beschriftung(999, "Die Sondenl\xC3\xA4nge wurde neu berechnet. Mit der berechneten "
+      const std::string frage = Beschriftung(1000, "Die Sondenl\xC3\xA4nge wurde neu berechnet. Mit der berechneten "
                                                   "L\xC3\xA4nge speichern? Nein: die angezeigte L\xC3\xA4nge wird gespeichert.") +
                                 " (" + FormatFixed(laengeGezeigt, 0, 1) + " m \xE2\x86\x92 " + FormatFixed(Sondenlaenge, 0, 1) +
                                 " m)";

@@ -391,11 +391,11 @@ std::vector<std::string> TRTHinweise(const TRTAuswertung& x) {
                 FormatFixed(b.lambdaOhne, 0, 2) + " W/mK, mit / with \xCE\xBB = " + FormatFixed(b.lambda, 0, 2) + " W/mK");
   }
   if (b.lambdaOhneDrift > 0.0) {
-    h.push_back(Beschriftung(997, "Drift der Messtemperaturen") + " " + (b.drift > 0 ? "+" : "") +
+    h.push_back(Beschriftung(998, "Drift der Messtemperaturen") + " " + (b.drift > 0 ? "+" : "") +
                 FormatFixed(b.drift, 0, 2) + " K, Zeile / line " + std::to_string(x.Zeile(b.von)) + " .. " +
                 std::to_string(x.Zeile(b.bis)) + " (" + Datum(x, b.von) + ", " +
                 Stunden1(x.Stunden(b.bis) - x.Stunden(b.von)) + "): \xCE\xBB = " + FormatFixed(b.lambda, 0, 2) +
-                " W/mK, " + Beschriftung(998, "ohne die Drift") + " \xCE\xBB = " + FormatFixed(b.lambdaOhneDrift, 0, 2) +
+                " W/mK, " + Beschriftung(999, "ohne die Drift") + " \xCE\xBB = " + FormatFixed(b.lambdaOhneDrift, 0, 2) +
                 " W/mK");
   }
   if (b.lambdaBisEnde > 0.0 && std::fabs(b.lambdaBisEnde / b.lambda - 1.0) > kEndeAnteil) {

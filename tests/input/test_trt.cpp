@@ -1520,8 +1520,8 @@ TEST_F(TRTStoerung, ADriftOverTheHeatingIsNamed) {
   const auto texte = Ueber(Name(l), l.text(r));
   std::printf("      drift +0.3 K: lambda %.3f (records %d .. %d)\n      message: %s\n", TRTLambda, TRTFitStart, TRTFitEnde, Alle(texte).c_str());
   ASSERT_EQ(texte.size(), 1u) << Alle(texte);
-  EXPECT_NE(texte[0].find(Beschriftung(997, "Drift der Messtemperaturen") + " +0."), std::string::npos) << texte[0];
-  const std::string ohne = Beschriftung(998, "ohne die Drift") + " \xCE\xBB = ";
+  EXPECT_NE(texte[0].find(Beschriftung(998, "Drift der Messtemperaturen") + " +0."), std::string::npos) << texte[0];
+  const std::string ohne = Beschriftung(999, "ohne die Drift") + " \xCE\xBB = ";
   const size_t o = texte[0].find(ohne);
   ASSERT_NE(o, std::string::npos) << texte[0];
   EXPECT_NEAR(std::stod(texte[0].substr(o + ohne.size())), 2.50, 0.03);

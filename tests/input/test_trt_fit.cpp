@@ -58,7 +58,7 @@ TEST(TRTFit, FaultsCutsStepsAndDriftsAreNamedWithTheConductivityTheyLeave) {
   Sondenlaenge = 100.0;
   TRT_Methode = 0;
   TRTOption = false;
-  const std::string ohneDrift = Beschriftung(998, "ohne die Drift") + " \xCE\xBB = ";
+  const std::string ohneDrift = Beschriftung(999, "ohne die Drift") + " \xCE\xBB = ";
   struct Fall {
     const char* was;
     std::function<void(double, double&, double&, double&)> aendern;
