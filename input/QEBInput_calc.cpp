@@ -186,6 +186,7 @@ bool TForm1::Rechnen() {
     if (!nachbar) {
       double gerechnet = Sondenlaenge, tGerechnet = TSinkMin;
       bool amRand = false;
+      Laengensuche suche;
       do {
         gerechnet = Sondenlaenge;
         ok = lauf();
@@ -195,9 +196,9 @@ bool TForm1::Rechnen() {
           const double d = TSinkMin - MinSondentemp;
           // The graph window's sizing tolerance: a length it found meets the
           // limit here too, and a save keeps it.
-          if (std::fabs(d) < 0.05) {
+          if (Laengensuche::Erreicht(d) || suche.Genug(d)) {
             Laenge_berechnen = false;
-          } else if (!Laengenschritt(d)) {
+          } else if (!suche.Schritt(d)) {
             // The next length would leave the lengths a probe can have.
             amRand = true;
             ++durchgang;

@@ -242,8 +242,30 @@ bool TForm1::ToolButtonSpeichernClick() {
     Schreiben(entwurf);
     Sprache = sprache;
     ProjektGeoeffnet = false;
+    // A save with sizing on sizes again: the file would hold another length
+    // than the one shown, so the engineer chooses which one it holds. A field
+    // sized borehole by borehole is sized only by saving it: there the
+    // sizing is what was asked for.
+    const bool bemessen = LaengeBemessen() && !(FeldBemessen() && Zaehler >= 2);
+    const double laengeGezeigt = Sondenlaenge;
+    const QString laengeText = ESondenlaenge->text();
     bool ok = Rechnen();
     Sprache = sprache;
+    if (ok && bemessen && FixedText(Sondenlaenge, 1) != FixedText(laengeGezeigt, 1)) {
+      const std::string frage = Beschriftung(1000, "Die Sondenl\xC3\xA4nge wurde neu berechnet. Mit der berechneten "
+                                                  "L\xC3\xA4nge speichern? Nein: die angezeigte L\xC3\xA4nge wird gespeichert.") +
+                                " (" + FormatFixed(laengeGezeigt, 0, 1) + " m \xE2\x86\x92 " + FormatFixed(Sondenlaenge, 0, 1) +
+                                " m)";
+      if (Ask(frage) != kJa) {
+        Sondenlaenge = laengeGezeigt;
+        ESondenlaenge->setText(laengeText);
+        Laenge_berechnen = false;
+        Schreiben(entwurf);
+        ok = Rechnen();
+        Sprache = sprache;
+        Laenge_berechnen = C(ELaenge_berechnen);
+      }
+    }
     StepWrite = stepWriteAlt;
     writefile = writefileAlt;
     Outputfile = Arbeitsdatei("Ausgabe.qeb");

@@ -98,6 +98,28 @@ struct SizingOhneZiel {
 // the length already stands at the shortest or longest probe and the table
 // asks to go beyond it (a length past it stops at the limit first).
 bool Laengenschritt(double d);
+// The sizing of one borehole towards its limit. The field must hold the
+// limit: a length whose lowest fluid temperature lies below it is never
+// taken, however close, so the tolerance lies above the limit only. Once
+// two lengths lie on either side of the tolerance, the next one is
+// interpolated between them, so that the narrow band is met and not
+// stepped over again and again.
+class Laengensuche {
+ public:
+  static constexpr double kToleranz = 0.05;  // K above the limit
+  static constexpr double kRaster = 0.1;     // m: the window shows and runs one decimal
+  // d = TSinkMin - MinSondentemp of the length just run meets the limit.
+  static bool Erreicht(double d) { return d >= 0.0 && d < kToleranz; }
+  // The length just run meets the limit and the next shorter length the
+  // window can show is known to miss it: nothing shorter is safe.
+  bool Genug(double d) const;
+  // Sets the next length after a pass with d; false as `Laengenschritt`.
+  bool Schritt(double d);
+
+ private:
+  double kurz_ = 0.0, dKurz_ = 0.0;  // the longest length that was too short, and its d
+  double lang_ = 0.0, dLang_ = 0.0;  // the shortest that was longer than needed
+};
 // Keeps a pass that ends a sizing without meeting its limit.
 void SizingOhneZielMerken(SizingOhneZiel& s, double laenge, double tMin, int laeufe, bool amRand);
 // The message for a sizing that did not meet its limit; `eingabe` is the

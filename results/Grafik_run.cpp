@@ -91,6 +91,42 @@ bool Laengenschritt(double d) {
   return true;
 }
 
+bool Laengensuche::Genug(double d) const {
+  return d >= 0.0 && kurz_ > 0.0 && Sondenlaenge > kurz_ && Sondenlaenge <= kurz_ + kRaster + 1e-6;
+}
+
+bool Laengensuche::Schritt(double d) {
+  if (d < 0.0 && (kurz_ == 0.0 || Sondenlaenge > kurz_)) {
+    kurz_ = Sondenlaenge;
+    dKurz_ = d;
+  } else if (d >= kToleranz && (lang_ == 0.0 || Sondenlaenge < lang_)) {
+    lang_ = Sondenlaenge;
+    dLang_ = d;
+  }
+  if (kurz_ > 0.0 && lang_ > kurz_ && dLang_ > dKurz_) {
+    // Aim at the middle of the band: the temperature follows the length
+    // nearly in a straight line over so small a change. Only the lengths
+    // the window shows can be run; with none left between the two, the
+    // longer one holds the limit.
+    double neu = kurz_ + (lang_ - kurz_) * (kToleranz / 2.0 - dKurz_) / (dLang_ - dKurz_);
+    neu = std::clamp(std::round(neu / kRaster) * kRaster, kurz_ + kRaster, lang_);
+    if (neu != Sondenlaenge) {
+      Sondenlaenge = neu;
+      return true;
+    }
+  }
+  // However little the temperature lies below the limit, the probe grows,
+  // by one shown step at least.
+  if (d < 0.0) {
+    const ValueRange* r = RangeOf("Sondenlaenge");
+    const double laengste = r != nullptr ? r->hi : 10000.0;
+    if (!(Sondenlaenge < laengste)) return false;
+    Sondenlaenge = std::min(std::max(Sondenlaenge * Laengenfaktor(std::min(d, -0.011)), Sondenlaenge + kRaster), laengste);
+    return true;
+  }
+  return Laengenschritt(d);
+}
+
 void SizingOhneZielMerken(SizingOhneZiel& s, double laenge, double tMin, int laeufe, bool amRand) {
   // The first borehole that missed its limit is the one the message names.
   if (s.ja) return;
@@ -634,6 +670,7 @@ bool TForm4::Start() {
     Form1->ESondeNr->setText(IntText(SondeNr));
     double gerechnet = Sondenlaenge, tGerechnet = TSinkMin;
     bool amRand = false;
+    Laengensuche suche;
     do {
       gerechnet = Sondenlaenge;
       if (!lauf()) {
@@ -644,9 +681,9 @@ bool TForm4::Start() {
       tGerechnet = TSinkMin;
       if (bemessen && Laenge_berechnen) {
         const double d = TSinkMin - MinSondentemp;
-        if (std::fabs(d) < 0.05) {
+        if (Laengensuche::Erreicht(d) || suche.Genug(d)) {
           Laenge_berechnen = false;
-        } else if (!Laengenschritt(d)) {
+        } else if (!suche.Schritt(d)) {
           // The next length would leave the lengths a probe can have.
           amRand = true;
           ++durchgang;

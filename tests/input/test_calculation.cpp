@@ -342,7 +342,7 @@ TEST_F(Calculation, ASizingThatCannotReachItsLimitSaysSoAndKeepsTheTypedLength) 
 }
 
 // A field of two boreholes with sizing in the field: the command calculates
-// it through saving, borehole by borehole, each sized to within 0.03 K.
+// it through saving, borehole by borehole, each sized to hold its limit.
 TEST_F(Calculation, TwoBoreholeFieldIsSizedThroughSaving) {
   ScriptedInteraction ui;
   f.EingabenUebernehmen();
@@ -371,7 +371,9 @@ TEST_F(Calculation, TwoBoreholeFieldIsSizedThroughSaving) {
   EXPECT_EQ(ui.Count("message", " Berechnung unter dem Namen \"" + datei + "\" gespeichert! "), 1);
   // Boreholes 1 and 2, then the whole project, each with its sized length.
   for (int k : {1, 2, 0}) EXPECT_GT(SondenlaengeJeSonde[k], laenge0) << k;
-  EXPECT_LT(std::fabs(TSinkMin - ziel), 0.03);
+  // Held, never missed a little: within a tenth of a metre, the finest step.
+  EXPECT_GE(TSinkMin - ziel, 0.0);
+  EXPECT_LT(TSinkMin - ziel, 0.1);
   EXPECT_NEAR(Sondenbelastung[0], Auslegungsentzug * 1000.0 / SondenlaengeJeSonde[0] / 2.0, 1e-9);
   EXPECT_EQ(f.ELaenge_berechnen->itemIndex(), 0);
   EXPECT_TRUE(f.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"))->isHidden());

@@ -332,9 +332,9 @@ TEST_F(OpenSave, ASaveKeepsTheSizedLengthAndQuittingAfterItAsksNoMore) {
   ASSERT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig);
   const QString gesized = f.ESondenlaenge->text();
   const double laenge = Sondenlaenge;
-  // Met within the sizing's tolerance, but not exactly.
-  ASSERT_LT(std::fabs(TSinkMin - MinSondentemp), 0.05);
-  ASSERT_GE(std::fabs(TSinkMin - MinSondentemp), 0.03) << "the case of the fault needs a length met loosely";
+  // Met within the sizing's tolerance, on the safe side.
+  ASSERT_GE(TSinkMin - MinSondentemp, 0.0);
+  ASSERT_LT(TSinkMin - MinSondentemp, 0.05);
 
   const std::string datei = Speichern(ui, "gesized.txt");
   ASSERT_TRUE(fs::exists(datei));
@@ -354,6 +354,36 @@ TEST_F(OpenSave, ASaveKeepsTheSizedLengthAndQuittingAfterItAsksNoMore) {
   readfile = true;
   Simulate(-2);
   EXPECT_NEAR(Sondenlaenge, laenge, 1e-9);
+}
+
+// The office of six boreholes sized from 150 m for -1.5 °C holds the limit,
+// never a little below it; a save that would size it again from the 120 m shown asks,
+// and "no" saves the 120 m shown.
+TEST_F(OpenSave, TheSizedFieldHoldsItsLimitAndASaveThatResizesAsks) {
+  ScriptedInteraction ui;
+  BueroMitSechsSonden();
+  f.ELaenge_berechnen->button(0)->click();
+  Tippe(f.EMinSondentemp, "-1.5");
+  f.Button14->click();
+  ASSERT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig);
+  std::printf("      sized: %.1f m, TMin %.3f C\n", Sondenlaenge, TSinkMin);
+  EXPECT_GE(TSinkMin, -1.5);
+  EXPECT_LT(TSinkMin, -1.45);
+
+  TippeUndVerlasse(f.ESondenlaenge, "120");
+  ui.Clear();
+  ui.AnswerAsk(kNein);  // save the sized length?
+  const std::string datei = Speichern(ui, "buero.txt");
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  ASSERT_EQ(ui.Texts("ask").size(), 1u);
+  std::printf("      asked: %s\n", ui.Texts("ask")[0].c_str());
+  EXPECT_NE(ui.Texts("ask")[0].find("(120.0 m \xE2\x86\x92 "), std::string::npos) << ui.Texts("ask")[0];
+  EXPECT_EQ(f.ESondenlaenge->text(), QStringLiteral("120.0"));
+  ResetToDefaults();
+  Inputfile = datei;
+  readfile = true;
+  Simulate(-2);
+  EXPECT_EQ(Sondenlaenge, 120.0);
 }
 
 TEST_F(OpenSave, TheOpenResultsWindowShowsTheNextRun) {
@@ -412,6 +442,7 @@ TEST_F(OpenSave, TheFirstRunAfterOpeningRunsTheLoadsOfEveryLaterRun) {
     if (messung) MesswerteEinlesen();
     f.ELaenge_berechnen->button(0)->click();
     Tippe(f.EMinSondentemp, "-1.5");
+    ui.AnswerAsk(kJa);  // save the sized length?
     const std::string p = Speichern(ui, messung ? "erster_mess.txt" : "erster.txt");
     ASSERT_TRUE(fs::exists(p));
 

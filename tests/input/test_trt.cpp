@@ -26,6 +26,7 @@
 #include "input/QEBInput_trt.h"
 #include "platform/Platform.h"
 #include "shell/Exp.h"
+#include "shell/Sprachen.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
@@ -1498,6 +1499,33 @@ TEST_F(TRTStoerung, AFaultBesideAPowerCutIsASensorFault) {
       EXPECT_NEAR(TRTLambda, 2.50, 0.05);
     }
   }
+}
+}  // namespace
+}  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// Temperatures that drift 0.3 K over the 72 h of heating tilt the line: the
+// evaluation shows the fit's own conductivity and names the drift with the
+// conductivity without it, the clean test's.
+TEST_F(TRTStoerung, ADriftOverTheHeatingIsNamed) {
+  Projektdateiname.clear();
+  const TestLayout& l = kLayouts[0];
+  auto r = Synthetisch(10, 96);
+  for (size_t i = 0; i < r.size(); ++i) {
+    r[i].t1 += 0.3 * static_cast<double>(i) / 6.0 / kHeiz;
+    r[i].t2 += 0.3 * static_cast<double>(i) / 6.0 / kHeiz;
+  }
+  const auto texte = Ueber(Name(l), l.text(r));
+  std::printf("      drift +0.3 K: lambda %.3f (records %d .. %d)\n      message: %s\n", TRTLambda, TRTFitStart, TRTFitEnde, Alle(texte).c_str());
+  ASSERT_EQ(texte.size(), 1u) << Alle(texte);
+  EXPECT_NE(texte[0].find(Beschriftung(998, "Drift der Messtemperaturen") + " +0."), std::string::npos) << texte[0];
+  const std::string ohne = Beschriftung(999, "ohne die Drift") + " \xCE\xBB = ";
+  const size_t o = texte[0].find(ohne);
+  ASSERT_NE(o, std::string::npos) << texte[0];
+  EXPECT_NEAR(std::stod(texte[0].substr(o + ohne.size())), 2.50, 0.03);
+  EXPECT_NEAR(TRTLambda, 2.34, 0.03);
 }
 }  // namespace
 }  // namespace qeb

@@ -306,8 +306,11 @@ TEST_F(RunWindow, SizingMeetsTheTargetFluidTemperatureWithinTwentyPasses) {
   QObject::disconnect(c);
   EXPECT_LE(durchgaenge, 20);
   EXPECT_GE(durchgaenge, 2);
+  // The target is held, never missed a little; a probe this short meets it
+  // within what a tenth of a metre, its finest step, allows.
   if (!SizingNichtKonvergiert) {
-    EXPECT_LT(std::fabs(TSinkMin - MinSondentemp), 0.05);
+    EXPECT_GE(TSinkMin - MinSondentemp, 0.0);
+    EXPECT_LT(TSinkMin - MinSondentemp, 0.1);
   }
   EXPECT_LT(Sondenlaenge, h0);
   EXPECT_TRUE(Laenge_berechnen);  // restored to its value at entry
