@@ -610,7 +610,11 @@ void CheckYearEnd(Reader& r, int read, bool allYears, const std::string& key) {
       first = false;
       if (step && (*step == 0 || *step == kStunden)) continue;
     }
-    if (++hours <= kStunden || (allYears && step)) continue;
+    ++hours;
+    // A row out of its place within the year is named by the reader of the
+    // rows, with its own line and step.
+    if (hours <= kStunden && (!step || *step != hours)) return;
+    if (hours <= kStunden || (allYears && step)) continue;
     const int lineNo = r.counter - 1;
     if (!step)
       r.Fail(lineNo, key, "Text nach Stunde 8760 / text after hour 8760: \"" + r.line.substr(0, 40) + "\"");

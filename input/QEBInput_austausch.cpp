@@ -363,6 +363,10 @@ bool PolysunTabelle(const std::string& projekt, std::string& t, std::string& feh
     fehler = projekt + ": cannot read";
     return false;
   }
+  if (z.size() < 1001 + 8760) {
+    fehler = projekt + ": " + std::to_string(z.size()) + " Zeilen / lines, 9761 erwartet / expected";
+    return false;
+  }
   // The hours as the project reader takes them, by the step each row carries.
   std::vector<std::vector<double>> v(6, std::vector<double>(kStundenArray));
   try {

@@ -105,12 +105,32 @@ TEST_F(ForeignFiles, AVentilationProjectWithMeasuredValuesCalculatesAndSaves) {
   TippeUndVerlasse(f.ELastyear, "1");
   f.Systemeinbindung->trigger();
   Form6->ESystem->button(0)->click();
+  ui.AnswerFile(dir + "/lueftung.txt");
+  ASSERT_TRUE(f.ToolButtonSpeichernClick()) << ::testing::PrintToString(ui.Texts("message"));
+  NeuesProjektInDenFenstern();
+  ui.AnswerFile(dir + "/lueftung.txt");
+  f.ToolButtonOeffnenClick();
+  ASSERT_TRUE(Systemsimulation);
   ASSERT_EQ(Importiert(ui, Messwerte(dir + "/mess.txt")), "");
   ASSERT_TRUE(MessungAn());
+  Form6->show();
   Form6->Berechnen->click();
   EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig) << ::testing::PrintToString(ui.Texts("message"));
   ui.AnswerFile(dir + "/gespeichert.txt");
   EXPECT_TRUE(f.ToolButtonSpeichernClick()) << ::testing::PrintToString(ui.Texts("message"));
+  // And so does the project saved with them, opened again.
+  NeuesProjektInDenFenstern();
+  ui.AnswerFile(dir + "/gespeichert.txt");
+  f.ToolButtonOeffnenClick();
+  ASSERT_TRUE(MessungAn());
+  Form6->Berechnen->click();
+  EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig) << ::testing::PrintToString(ui.Texts("message"));
+  f.Button14Click();
+  EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig) << ::testing::PrintToString(ui.Texts("message"));
+  ui.AnswerFile(dir + "/wieder.txt");
+  EXPECT_TRUE(f.ToolButtonSpeichernClick()) << ::testing::PrintToString(ui.Texts("message"));
+  const Result r = RunDriver(dir, {"gespeichert.txt", "aus.txt"});
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 // What an engineer's tools make of a project or a borehole file: opened as
