@@ -86,6 +86,16 @@ TEST_F(ForeignFiles, MeasuredRowsLandAtTheHourTheirStepNames) {
        },
        6001},
   };
+  // A leap year is not cut to its first 8760 hours, neither measured nor as weather.
+  auto schaltjahr = mess;
+  for (int h = 8761; h <= 8784; ++h) schaltjahr.push_back(std::to_string(h) + "\t0.5\t4.75\t6.25");
+  Schreiben(dir + "/schalt.txt", schaltjahr);
+  EXPECT_NE(Importiert(ui, dir + "/schalt.txt").find("Zeile / line 9762 (Messwerte / measured rows): 8784"),
+            std::string::npos);
+  Schreiben(dir + "/schalt.dat", std::vector<std::string>(8784, "0 0 0 0 0 0 100 0 0 5.5"));
+  ui.AnswerFile(dir + "/schalt.dat");
+  f.WetterdatenMeteonorm1->trigger();
+  EXPECT_NE(ui.Texts("message").back().find("8784"), std::string::npos) << ui.Texts("message").back();
   for (const Fall& fall : faelle) {
     auto k = mess;
     fall.schaden(k);
