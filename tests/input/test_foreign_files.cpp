@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QRadioButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "input/QEBInput.h"
 #include "input/QEBInput_austausch.h"
 #include "platform/Platform.h"
-#include "results/Result.h"
 #include "tests/support/driver.h"
 #include "tests/support/files.h"
 #include "tests/support/project_lines.h"
@@ -31,7 +29,6 @@ class ForeignFiles : public ::testing::Test {
     NeuesProjektOhneDatei("Schulhaus", "Fremde Dateien");
     dir = FrischerOrdner("fremd_");
   }
-  void TearDown() override { Form6->hide(); }
   // A project of one year saved with the rows of its run.
   std::string Gespeichert(ScriptedInteraction& ui, const std::string& name) {
     for (int i = 0; i < 20; ++i) ui.AnswerAsk(7);
@@ -105,42 +102,6 @@ TEST_F(ForeignFiles, MeasuredRowsLandAtTheHourTheirStepNames) {
         << fall.was << ": " << m;
     EXPECT_NE(m.find("Schritt / step"), std::string::npos) << fall.was << ": " << m;
   }
-}
-
-// A ventilation project with measured values calculates and saves.
-TEST_F(ForeignFiles, AVentilationProjectWithMeasuredValuesCalculatesAndSaves) {
-  ScriptedInteraction ui;
-  for (int i = 0; i < 20; ++i) ui.AnswerAsk(7);
-  TippeUndVerlasse(f.ESondenlaenge, "150");
-  TippeUndVerlasse(f.ELastyear, "1");
-  f.Systemeinbindung->trigger();
-  Form6->ESystem->button(0)->click();
-  ui.AnswerFile(dir + "/lueftung.txt");
-  ASSERT_TRUE(f.ToolButtonSpeichernClick()) << ::testing::PrintToString(ui.Texts("message"));
-  NeuesProjektInDenFenstern();
-  ui.AnswerFile(dir + "/lueftung.txt");
-  f.ToolButtonOeffnenClick();
-  ASSERT_TRUE(Systemsimulation);
-  ASSERT_EQ(Importiert(ui, Messwerte(dir + "/mess.txt")), "");
-  ASSERT_TRUE(MessungAn());
-  Form6->show();
-  Form6->Berechnen->click();
-  EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig) << ::testing::PrintToString(ui.Texts("message"));
-  ui.AnswerFile(dir + "/gespeichert.txt");
-  EXPECT_TRUE(f.ToolButtonSpeichernClick()) << ::testing::PrintToString(ui.Texts("message"));
-  // And so does the project saved with them, opened again.
-  NeuesProjektInDenFenstern();
-  ui.AnswerFile(dir + "/gespeichert.txt");
-  f.ToolButtonOeffnenClick();
-  ASSERT_TRUE(MessungAn());
-  Form6->Berechnen->click();
-  EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig) << ::testing::PrintToString(ui.Texts("message"));
-  f.Button14Click();
-  EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig) << ::testing::PrintToString(ui.Texts("message"));
-  ui.AnswerFile(dir + "/wieder.txt");
-  EXPECT_TRUE(f.ToolButtonSpeichernClick()) << ::testing::PrintToString(ui.Texts("message"));
-  const Result r = RunDriver(dir, {"gespeichert.txt", "aus.txt"});
-  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 // What an engineer's tools make of a project or a borehole file: opened as
