@@ -29,6 +29,8 @@ class ForeignFiles : public ::testing::Test {
     NeuesProjektOhneDatei("Schulhaus", "Fremde Dateien");
     dir = FrischerOrdner("fremd_");
   }
+  // The measured values taken stay with the window, as the menu leaves them.
+  void TearDown() override { f.keineMesswerteeinlesen1Click(); }
   // A project of one year saved with the rows of its run.
   std::string Gespeichert(ScriptedInteraction& ui, const std::string& name) {
     for (int i = 0; i < 20; ++i) ui.AnswerAsk(7);
