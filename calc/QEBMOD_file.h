@@ -237,4 +237,22 @@ void ReadInputFile(const std::string& fileName, int& stepMinutes, int& stepsPerY
 // One hourly load row per simulated step.
 void ReadLoadRow(int& step, double& massFlow, double& tSink, double& q);
 
+// One column of the hourly rows that another reader takes from a saved
+// project or output file: column `column` (the step is column 1) into
+// `values[1..8760]`, each value within `range`.
+struct HourColumn {
+  size_t column;
+  const char* name;
+  ValueRange range;
+  double* values;
+};
+
+// The hourly rows behind the 1001 lines of a project or output file,
+// checked as the project reader checks the rows it stores: each row carries
+// the step its place gives it (a start row 0 or 8760 before hour 1 is passed
+// over), and nothing but blank lines follows hour 8760. Raises CalcError
+// naming the file, line, column and cause; `values` are written only when
+// the whole file was good.
+void ReadHourColumns(const std::string& fileName, const std::string& key, const std::vector<HourColumn>& columns);
+
 }  // namespace qeb

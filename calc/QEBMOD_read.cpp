@@ -9,6 +9,7 @@
 #include <cmath>
 #include <climits>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/QEBMOD.h"
@@ -234,7 +235,8 @@ class Reader {
               const ValueRange& range) const {
     const std::string_view tok = cells[col - 1];
     auto v = ParseReal(tok);
-    if (!v) FailAt(lineNo, col, name, "Zahl ung\xFCltig / invalid number \"" + std::string(tok) + "\"");
+    if (!v || !std::isfinite(*v))
+      FailAt(lineNo, col, name, "Zahl ung\xFCltig / invalid number \"" + std::string(tok) + "\"");
     if (*v < range.lo || *v > range.hi)
       FailAt(lineNo, col, name,
              "Wert / value " + FormatRangeNumber(*v) + " ausserhalb / outside " + FormatRangeNumber(range.lo) +
@@ -307,6 +309,41 @@ void ReadLine298(Reader& r) {
   StaoFile = stao;
 }
 
+// Lines of the layout by the key they end with; -1 for a key that several
+// lines share.
+const std::unordered_map<std::string, int>& KeyLines() {
+  static const std::unordered_map<std::string, int> m = [] {
+    std::unordered_map<std::string, int> k;
+    for (const LineSpec& s : ProjectLayout()) {
+      if (s.keyText.empty()) continue;
+      auto [it, neu] = k.emplace(s.keyText, s.line);
+      if (!neu) it->second = -1;
+    }
+    return k;
+  }();
+  return m;
+}
+
+// Every value line ends with the key of what it holds. A line that ends with
+// the key of another line has changed places with it: read by its place, two
+// values would be exchanged without a word. Keys that a file's version did
+// not write, or that no single line owns, prove nothing.
+void CheckKey(const Reader& r, const LineSpec& s, int lineNo) {
+  if (s.keyText.empty() || (s.kind != LineKind::Param && s.kind != LineKind::Multi && s.kind != LineKind::Probe))
+    return;
+  const size_t t = r.line.rfind('\t');
+  if (t == std::string::npos) return;
+  std::string k = r.line.substr(t + 1);
+  while (!k.empty() && k.back() == ' ') k.pop_back();
+  if (k == s.keyText) return;
+  const auto it = KeyLines().find(k);
+  if (it == KeyLines().end() || it->second < 0) return;
+  const LineSpec& other = ProjectLayout()[static_cast<size_t>(it->second)];
+  if (other.minVersion > r.version) return;
+  r.Fail(lineNo, FirstKey(s),
+         "Zeile enth\xE4lt / line holds " + k + " (Zeile / line " + std::to_string(other.line) + ")");
+}
+
 void ReadSpec(Reader& r, const LineSpec& s, int& stepMinutes, int& stepsPerYear) {
   const int v = r.version;
   const std::string key = FirstKey(s);
@@ -316,7 +353,9 @@ void ReadSpec(Reader& r, const LineSpec& s, int& stepMinutes, int& stepsPerYear)
     return;
   }
   if (s.never || (s.cond && !s.cond())) {
+    const int at = r.counter;
     r.Next(key);
+    CheckKey(r, s, at);
     return;
   }
   const int lineNo = r.counter;
@@ -346,9 +385,11 @@ void ReadSpec(Reader& r, const LineSpec& s, int& stepMinutes, int& stepsPerYear)
   }
   if (s.fields.size() == 1 && s.fields[0].fmt == Fmt::B) {
     r.Next(key);
+    CheckKey(r, s, lineNo);
     *static_cast<bool*>(s.fields[0].ptr) = BoolField(r.line);
   } else {
     auto tok = r.Values(n, key);
+    CheckKey(r, s, lineNo);
     if (s.line == 75) {
       stepsPerYear = r.Int(tok[0], lineNo, key);
       r.CheckRange(s.fields[0], stepsPerYear, lineNo);
@@ -554,6 +595,39 @@ void ReadStoredRows(Reader& r, const std::string& fileName, int stepsPerYear) {
   }
 }
 
+// Nothing but blank lines may follow the year's rows: a second project
+// pasted behind the first, or a year of 8784 hours, would otherwise be
+// taken as its first 8760 rows without a word. From the reader's place on,
+// `read` hours having been taken already, the rows are counted up to hour
+// 8760 (a start row 0 or 8760 before hour 1 not counted). The rows of every
+// year of a run that writes all its years may follow.
+void CheckYearEnd(Reader& r, int read, bool allYears, const std::string& key) {
+  int hours = read;
+  bool first = read == 0;
+  while (r.TryNext()) {
+    const auto tok = Tokens(r.line, 1);
+    if (tok.empty()) continue;
+    const auto step = ParseInteger(tok[0]);
+    if (first) {
+      first = false;
+      if (step && (*step == 0 || *step == kStunden)) continue;
+    }
+    ++hours;
+    // A row out of its place within the year is named by the reader of the
+    // rows, with its own line and step.
+    if (hours <= kStunden && (!step || *step != hours)) return;
+    if (hours <= kStunden || (allYears && step)) continue;
+    const int lineNo = r.counter - 1;
+    if (!step)
+      r.Fail(lineNo, key, "Text nach Stunde 8760 / text after hour 8760: \"" + r.line.substr(0, 40) + "\"");
+    while (r.TryNext())
+      if (!Tokens(r.line, 1).empty()) ++hours;
+    r.Fail(lineNo, key,
+           std::to_string(hours) + " Stundenzeilen, 8760 erwartet / " + std::to_string(hours) +
+               " hourly rows, 8760 expected");
+  }
+}
+
 // An old header ends early: its column-header line follows at the place the
 // header-length table gives.
 void EndOldHeader(Reader& r) {
@@ -585,6 +659,12 @@ void ReadInputFileOpen(const std::string& fileName, int& stepMinutes, int& steps
   if (r.line.empty() || r.line[0] < '0' || r.line[0] > '9')
     r.Fail(1, "Version", "Versionsnummer fehlt / version number missing: \"" + r.line.substr(0, 40) + "\"");
   r.version = VersionOf(r.line);
+  // A newer program's lines are not where this one looks for them.
+  const int eigene = FileVersionFromLine(kVersionszeile);
+  if (r.version > eigene)
+    r.Fail(1, "Version",
+           "Version " + std::to_string(r.version) + " neuer als dieses Programm / newer than this program (" +
+               std::to_string(eigene) + ")");
   FileVersion = r.version;
   std::string* titles[] = {&Projekttitel1, &Projekttitel2, &Projekttitel3, &Projekttitel4};
   for (std::string* t : titles) {
@@ -629,6 +709,12 @@ void ReadInputFileOpen(const std::string& fileName, int& stepMinutes, int& steps
   if (v < 19)
     for (int k = 1; k <= 10; ++k) lambdaErde_eff[k] = lambdaErde[k];
   ReadStoredRows(r, fileName, stepsPerYear);
+  // A step response and a run of shorter steps number their rows otherwise.
+  if (!Sprungantwort && stepsPerYear == kStunden) {
+    const int firstRow = r.counter;
+    CheckYearEnd(r, 0, Allsteps, "Stundenwerte / hourly rows");
+    Reopen(r, firstRow);
+  }
 }
 
 }  // namespace
@@ -757,6 +843,23 @@ void ReadInputFile(const std::string& fileName, int& stepMinutes, int& stepsPerY
     stepsPerYear = savedSteps;
     throw;
   }
+}
+
+void ReadHourColumns(const std::string& fileName, const std::string& key, const std::vector<HourColumn>& columns) {
+  LineReader file;
+  Reader r(file, fileName);
+  r.Open();
+  r.SkipTo(HeaderLineCount(FileVersionFromLine(kVersionszeile)) + 1, "Kopfzeilen / header");
+  size_t need = 1;
+  for (const HourColumn& c : columns) need = std::max(need, c.column);
+  std::vector<std::vector<double>> v(columns.size(), std::vector<double>(kStundenArray));
+  ReadHourRows(r, need, key, StoredTable{}, [&](int h, const auto& cells, int lineNo) {
+    for (size_t k = 0; k < columns.size(); ++k)
+      v[k][static_cast<size_t>(h)] = r.Cell(cells, columns[k].column, lineNo, columns[k].name, columns[k].range);
+  });
+  CheckYearEnd(r, kStunden, false, key);
+  for (size_t k = 0; k < columns.size(); ++k)
+    for (int h = 1; h <= kStunden; ++h) columns[k].values[h] = v[k][static_cast<size_t>(h)];
 }
 
 namespace {

@@ -179,6 +179,7 @@ bool LineReader::Open(const std::string& path) {
   Close();
   path_ = path;
   lineNo_ = 0;
+  utf8_ = false;
   f_ = std::fopen(path.c_str(), "rb");
   return f_ != nullptr;
 }
@@ -202,6 +203,13 @@ bool LineReader::Next(std::string& line) {
   line.assign(buf, static_cast<size_t>(n));
   if (line.back() == '\n') line.pop_back();
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // An editor that saves "as UTF-8" puts a byte-order mark in front and
+  // writes the umlauts in two bytes: the text is taken as the program's own.
+  if (lineNo_ == 0 && line.rfind("\xEF\xBB\xBF", 0) == 0) {
+    line.erase(0, 3);
+    utf8_ = true;
+  }
+  if (utf8_) line = Utf8ToWin1252(line);
   ++lineNo_;
   return true;
 }

@@ -63,6 +63,7 @@ class LineReader {
   std::FILE* f_ = nullptr;
   std::string path_;
   int lineNo_ = 0;
+  bool utf8_ = false;  // the file began with a UTF-8 byte-order mark
 };
 
 // Line writer: appends CR LF, raises CalcError on a failed write.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,9 @@ bool Zeilen(const std::string& datei, std::vector<std::string>& z) {
   std::stringstream ss;
   ss << in.rdbuf();
   if (in.bad()) return false;
-  const std::string s = ss.str();
+  std::string s = ss.str();
+  // Saved "as UTF-8" by an editor: the mark dropped, the text the program's own.
+  if (s.rfind("\xEF\xBB\xBF", 0) == 0) s = Utf8ToWin1252(std::string_view(s).substr(3));
   z.clear();
   size_t a = 0;
   while (a < s.size()) {
@@ -189,6 +192,9 @@ bool SondenDateiLesen(const std::string& datei, std::string& fehler) {
   const double y0 = national ? (mitReferenzpunkt ? py0 : fy0) : 0;
   std::vector<double> xs(n), ys(n), lasten(n);
   std::vector<bool> nachbarn(n);
+  // A row copied twice would be a second borehole in the same hole.
+  std::map<double, size_t> nummern;
+  std::map<std::pair<double, double>, size_t> orte;
   for (size_t k = 0; k < n; ++k) {
     // Number, x, y, neighbour flag (integer 0 or 1), load share: five fields.
     const auto f = Spalten(z[10 + k]);
@@ -206,6 +212,14 @@ bool SondenDateiLesen(const std::string& datei, std::string& fehler) {
     const std::string zeile = datei + ", Zeile / line " + std::to_string(11 + k) + ": ";
     if (!ok) {
       fehler = zeile + z[10 + k];
+      return false;
+    }
+    const auto [nr, neueNr] = nummern.emplace(v[0], 11 + k);
+    const auto [ort, neuerOrt] = orte.emplace(std::make_pair(v[1], v[2]), 11 + k);
+    if (!neueNr || !neuerOrt) {
+      fehler = zeile + z[10 + k] + "\n" +
+               (!neueNr ? "Sonde / borehole " + f[0] + " doppelt / twice: Zeile / line " + std::to_string(nr->second)
+                        : "gleicher Ort wie / same spot as Zeile / line " + std::to_string(ort->second));
       return false;
     }
     xs[k] = national ? v[1] - x0 : v[1];
@@ -353,6 +367,17 @@ bool PolysunTabelle(const std::string& projekt, std::string& t, std::string& feh
     fehler = projekt + ": " + std::to_string(z.size()) + " Zeilen / lines, 9761 erwartet / expected";
     return false;
   }
+  // The hours as the project reader takes them, by the step each row carries.
+  std::vector<std::vector<double>> v(6, std::vector<double>(kStundenArray));
+  try {
+    const ValueRange alles{-1e300, 1e300};
+    std::vector<HourColumn> spalten;
+    for (size_t j = 0; j < 6; ++j) spalten.push_back({j + 2, "Polysun", alles, v[j].data()});
+    ReadHourColumns(projekt, "Stundenwerte / hourly rows", spalten);
+  } catch (const CalcError& e) {
+    fehler = e.what();
+    return false;
+  }
   const auto block = [](const std::string& zeile) {
     // Eight numbers rewritten in the exponent form; a line that does not
     // hold eight numbers travels unchanged.
@@ -383,22 +408,9 @@ bool PolysunTabelle(const std::string& projekt, std::string& t, std::string& feh
   }
   t += "Step\tM [kg/s]\tTSink\tQ [kW]\tTSource\tTa [\xB0"
        "C]\t\t\r\n";
-  for (int h = 0; h < 8760; ++h) {
-    const std::string& l = z[static_cast<size_t>(1001 + h)];
-    const auto f = Felder(l);
-    double v[7] = {};
-    bool ok = f.size() >= 7;
-    for (size_t j = 0; ok && j < 7; ++j) {
-      const auto p = ParseReal(f[j]);
-      ok = p.has_value() && std::isfinite(*p);
-      if (ok) v[j] = *p;
-    }
-    if (!ok) {
-      fehler = projekt + ", Zeile / line " + std::to_string(1002 + h);
-      return false;
-    }
-    t += FormatFixed(v[0], 0, 0);
-    for (int j = 1; j < 7; ++j) t += "\t" + FormatExp(v[j]);
+  for (int h = 1; h <= kStunden; ++h) {
+    t += std::to_string(h);
+    for (size_t j = 0; j < 6; ++j) t += "\t" + FormatExp(v[j][static_cast<size_t>(h)]);
     t += "\t1\r\n";
   }
   return true;

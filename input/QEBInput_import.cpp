@@ -178,18 +178,27 @@ void TForm1::WetterdatenMeteonorm1Click() {
     Message(" Kein Meteonorm Wetterfile! ");
     return;
   }
+  // The year has no step numbers: a leap year's 8784 rows or a second year
+  // behind the first would put every hour after February at another hour.
+  size_t zeilenJahr = zeilen.size();
+  while (zeilenJahr > 8760 && Felder(zeilen[zeilenJahr - 1], 1).empty()) --zeilenJahr;
+  if (zeilenJahr > 8760) {
+    Message(" Kein Meteonorm Wetterfile! \n" + std::to_string(zeilenJahr) + " Stundenzeilen, 8760 erwartet / " +
+            std::to_string(zeilenJahr) + " hourly rows, 8760 expected");
+    return;
+  }
+  // The limits the module checks the weather of a saved project by; the
+  // radiation is read in W/m2 and kept in MJ/m2 per hour.
+  const HourlyRanges& b = HourlyValueRanges();
+  const double wm2 = 1000.0 / 3.6;
   std::vector<double> ta(8761), rh(8761), gs(8761);
   try {
     for (int h = 1; h <= 8760; ++h) {
       const auto f = Felder(zeilen[h - 1], 14);
-      if (MeteoStandard) {
-        gs[h] = Wert(f, 7, h, 0.0, 1500.0, "W/m2") * 3.6 / 1000.0;
-        ta[h] = Wert(f, 10, h, -60.0, 60.0, "\xC2\xB0" "C");
-      } else {
-        ta[h] = Wert(f, 7, h, -60.0, 60.0, "\xC2\xB0" "C");
-        rh[h] = Wert(f, 8, h, 0.0, 100.0, "%");
-        gs[h] = Wert(f, 11, h, 0.0, 1500.0, "W/m2") * 3.6 / 1000.0;
-      }
+      const size_t sg = MeteoStandard ? 7 : 11, st = MeteoStandard ? 10 : 7;
+      gs[h] = Wert(f, sg, h, b.globalstrahlung.lo * wm2, b.globalstrahlung.hi * wm2, "W/m2") * 3.6 / 1000.0;
+      ta[h] = Wert(f, st, h, b.aussentemperatur.lo, b.aussentemperatur.hi, "\xC2\xB0" "C");
+      if (!MeteoStandard) rh[h] = Wert(f, 8, h, b.luftfeuchte.lo, b.luftfeuchte.hi, "%");
     }
   } catch (const Lesefehler& e) {
     Message(" Kein Meteonorm Wetterfile! \n" + e.text);
@@ -216,24 +225,16 @@ void TForm1::WetterdatenMeteonorm1Click() {
 void TForm1::Messwerteeinlesen1Click() {
   const std::string datei = UI().OpenFileName(Beschriftung(888, "Textdateien") + " (*.txt)", Programmverzeichnis);
   if (datei.empty()) return;
-  std::vector<std::string> zeilen;
   std::vector<double> m(8761), ts(8761), q(8761);
-  // The ranges the module checks the measured rows of a saved project by.
+  // Read as the module reads the measured rows of a saved project: by the
+  // step each row carries, within the same ranges.
   const HourlyRanges& b = HourlyValueRanges();
   try {
-    if (!AlleZeilen(datei, zeilen)) throw Lesefehler{NichtLesbar(datei)};
-    if (zeilen.size() < 1001 + 8760)
-      throw Lesefehler{"Zeilen / lines " + std::to_string(zeilen.size()) + " < " + std::to_string(1001 + 8760)};
-    for (int h = 1; h <= 8760; ++h) {
-      const int nr = 1001 + h;
-      const auto f = Felder(zeilen[static_cast<size_t>(nr) - 1], 4);
-      Wert(f, 1, nr);
-      m[h] = Wert(f, 2, nr, b.messMassenstrom.lo, b.messMassenstrom.hi, "kg/s");
-      ts[h] = Wert(f, 3, nr, b.messTSink.lo, b.messTSink.hi, "\xC2\xB0" "C");
-      q[h] = Wert(f, 4, nr, b.last.lo, b.last.hi, "kW");
-    }
-  } catch (const Lesefehler& e) {
-    Message(std::string(kKeineDaten) + "\n" + e.text);
+    ReadHourColumns(datei, "Messwerte / measured rows",
+                    {{2, "M", b.messMassenstrom, m.data()}, {3, "TSink", b.messTSink, ts.data()},
+                     {4, "Q", b.last, q.data()}});
+  } catch (const CalcError& e) {
+    Message(std::string(kKeineDaten) + "\n" + Win1252ToUtf8(e.what()));
     return;
   }
   Programmverzeichnis = VerzeichnisVon(datei);

@@ -141,9 +141,8 @@ TEST_F(UnreadableImports, MeasuredHeatFlowsBeyondAnyLoadAreRefusedByLineAndColum
     ASSERT_EQ(ui.Texts("message").size(), 1u);
     const std::string text = ui.Texts("message")[0];
     // Line 1001 + 4000 of the file, its heat-flow column, the load's range.
-    EXPECT_NE(text.find("Zeile / line 5001, Spalte / column 4: \"" + std::string(wert) + "\""), std::string::npos)
-        << text;
-    EXPECT_NE(text.find("-1000000 .. 1000000 kW"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zeile / line 5001, Spalte / column 4 (Q)"), std::string::npos) << text;
+    EXPECT_NE(text.find("-1000000 .. 1000000"), std::string::npos) << text;
     EXPECT_TRUE(ui.Texts("ask").empty());
     // The measured values in force are those of the file taken before.
     EXPECT_TRUE(MessungAn());
