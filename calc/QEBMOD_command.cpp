@@ -338,6 +338,13 @@ void StepCommand(int& code) {
   SimulateHour(code);
   if (QSourceSoll >= 0.0) Kaelteleistung = 0.0;
   KaeltemaschineAktiv = false;
+  // An hour that free cooling or the plant does not serve this year has
+  // none of their heat, whatever the same hour of the year before had.
+  if (HourInRange(Schrittzaehler)) {
+    QFreecoolingStunde[Schrittzaehler] = 0.0;
+    QKollektorStunde[Schrittzaehler] = 0.0;
+    QRueckkuehlStunde[Schrittzaehler] = 0.0;
+  }
 
   if (Freecooling && !Leistung && LeistungVorgabe) {
     FreeCoolingHour();
@@ -365,6 +372,7 @@ void StepCommand(int& code) {
     throw CalcError("Berechnung divergiert (Temperatur oder Leistung nicht endlich) / calculation diverged in step " +
                     std::to_string(Schrittzaehler) + ": " + what);
   RememberStepLoad();
+  RememberStepResult();
   if (Starttemp) Vorlauf = Jahr < LastYear;
   if (Schrittzaehler == SchritteProJahr) CloseYear();
 }
@@ -530,6 +538,7 @@ void DispatchCommand(int& code) {
   if (code == -6) {
     LoadFileCommand();
   } else if (code == -4) {
+    CloseStepStatistics();
     FinishRun();
   } else if (code == -3) {
     SetDefaults();

@@ -43,6 +43,19 @@ namespace {
 double gQSourceNachSchritt = 0.0;
 bool gQSourceNachSchrittGueltig = false;
 
+// The result of the step just made, as its last try left it. A caller that
+// tries an hour again and again (the ventilation plant) sets up the next
+// hour's first try before that hour's bookkeeping: the statistics of the
+// hour before are those of its own last try, not of the next hour's first.
+struct Schrittergebnis {
+  bool offen = false;
+  bool zaehlt = false;
+  int zeile = 0;
+  bool leistung = false;
+  double tSink = 0.0, tSource = 0.0, qSource = 0.0, massenstrom = 0.0;
+};
+Schrittergebnis gSchrittergebnis;
+
 // The state that a repeat of the step starts from.
 double gSavedGrid[kMaxSegmente + 1][kMatDim];
 double gSavedSoleAuf[kMaxSegmente + 1];
@@ -145,6 +158,9 @@ void HourlyRecord() {
   TSourceStunde[h] = TSource;
   TSinkStunde[h] = TSink;
   QStunde[h] = QSource;
+  // The flow the hour runs with this year (in the alternating mode that of
+  // this year's field, not the load rows'); measured hours keep theirs.
+  if (!MessungAn()) MassenstromStunde[h] = Massenstrom;
   if (h >= 1 && QStunde[h - 1] == 0.0 && QStunde[h] > 0.0 && (!Vorlauf || Allsteps) && AnzahlStarts < kStunden) {
     ++AnzahlStarts;
     Startstunde[AnzahlStarts] = h;
@@ -153,7 +169,7 @@ void HourlyRecord() {
 
 void Bookkeeping() {
   if (!readfile) Zeilenzaehler = Schrittzaehler - 1;
-  if (Schrittzaehler > 1 && (!Vorlauf || Allsteps) && Massenstrom > 0.0001) Statistics();
+  CloseStepStatistics();
   if (writefile && Sprungantwort) Zeilenzaehler = Schrittzaehler - 1;
 
   if (StepWrite > 0 && (Schrittzaehler - 1) % StepWrite == 0) {
@@ -188,7 +204,47 @@ void RememberStepLoad() {
   gQSourceNachSchrittGueltig = true;
 }
 
-void ForgetStepLoad() { gQSourceNachSchrittGueltig = false; }
+void ForgetStepLoad() {
+  gQSourceNachSchrittGueltig = false;
+  gSchrittergebnis.offen = false;
+}
+
+void RememberStepResult() {
+  Schrittergebnis& r = gSchrittergebnis;
+  r.offen = true;
+  r.zaehlt = (!Vorlauf || Allsteps) && Massenstrom > 0.0001;
+  r.zeile = readfile ? Zeilenzaehler : Schrittzaehler;
+  r.leistung = Leistung;
+  r.tSink = TSink;
+  r.tSource = TSource;
+  r.qSource = QSource;
+  r.massenstrom = Massenstrom;
+}
+
+void CloseStepStatistics() {
+  Schrittergebnis& r = gSchrittergebnis;
+  if (!r.offen) return;
+  r.offen = false;
+  if (!r.zaehlt) return;
+  // The statistics read the hour's own values; what the caller has set up
+  // for the next step since stays as it is.
+  const bool leistung = Leistung;
+  const int zeile = Zeilenzaehler;
+  const double tSink = TSink, tSource = TSource, qSource = QSource, massenstrom = Massenstrom;
+  Leistung = r.leistung;
+  Zeilenzaehler = r.zeile;
+  TSink = r.tSink;
+  TSource = r.tSource;
+  QSource = r.qSource;
+  Massenstrom = r.massenstrom;
+  Statistics();
+  Leistung = leistung;
+  Zeilenzaehler = zeile;
+  TSink = tSink;
+  TSource = tSource;
+  QSource = qSource;
+  Massenstrom = massenstrom;
+}
 
 void SaveStepState() {
   // Only what RestoreStepState takes back.

@@ -283,6 +283,8 @@ void InitSimulation(int startYear, const double (&history)[11]) {
   QWRGSumme = 0.0;
   QKaeltemaschineSumme = 0.0;
   StundenUeberTZulSoll = 0;
+  QLuftUngedecktSumme = 0.0;
+  StundenLuftUngedeckt = 0;
 
   if (Lastprofil) MonthlyRunHours();
 

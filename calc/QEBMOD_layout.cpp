@@ -632,6 +632,7 @@ const std::vector<LineSpec>& ProjectLayout() {
       s.count = CountSeven;
       s.after = [](int, int n) {
         if (n >= 3) Reserve19Schalter = Reserve19 >= 0.99 ? 1 : 0;
+        if (n >= 7) SommerRegeneration = ReserveA >= 0.99;
       };
     }
     {

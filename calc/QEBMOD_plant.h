@@ -48,6 +48,10 @@ extern double QSpeicherVerlustStunde[8761];  // kW lost by the store
 extern double QWRGSumme;             // heat from heat recovery, kWh
 extern double QKaeltemaschineSumme;  // chiller energy, kWh (negative)
 extern int StundenUeberTZulSoll;     // hours with supply air above TZulSoll
+// Heating demand of the air (load limitation) that the coil could not carry,
+// kWh, and its hours, in the last year.
+extern double QLuftUngedecktSumme;
+extern int StundenLuftUngedeckt;
 extern int AktuellerSchritt;         // step code handed to the time step; -1 before the hour
 
 // ---- load profile generation ----

@@ -195,7 +195,12 @@ void PlantHour() {
   // temperature on the first: holding the brine at it would warm the ground
   // with heat no collector and no air gave.)
   const bool rejecting = RejectingRecooler() && HeatToReject();
-  const bool recooler = mitRueckkuehler && (!RejectingRecooler() || rejecting);
+  // The exchanger that draws heat from the air regenerates the ground in
+  // the cooling hours only when the engineer asks for it ("Regeneration im
+  // Sommer"): otherwise the brine that cools the building stays as cold as
+  // the ground gives it.
+  const bool sommerPause = mitRueckkuehler && RueckkuehlerHeizen && !SommerRegeneration && QSourceSoll < 0.0;
+  const bool recooler = mitRueckkuehler && (!RejectingRecooler() || rejecting) && !sommerPause;
   const double floor = rejecting ? TSource : TSinkWP;
 
   bool exchanger = false;

@@ -122,6 +122,11 @@ void SaveStepState();
 // hour can tell a result from a new load set by the caller.
 void RememberStepLoad();
 void ForgetStepLoad();
+// The extremes and sums of the run take each step's result as its last try
+// left it (RememberStepResult, at the end of every try); the next step's
+// bookkeeping and the run finish count it (CloseStepStatistics), once.
+void RememberStepResult();
+void CloseStepStatistics();
 // Refuses (CalcError) inputs that would make the run divide by zero, index
 // past its tables or never end; the run initialisation calls it first.
 void ValidateRunInputs();

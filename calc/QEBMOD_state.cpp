@@ -396,6 +396,7 @@ double SummeAussentemperatur{};
 bool StaoFehlt{};
 double TStandort50{};
 bool RueckkuehlerHeizen{};
+bool SommerRegeneration{};
 double lambdaRadial[21]{};
 bool MassenstromAusEntzug{};
 bool Horizontalrohr{};
@@ -823,6 +824,7 @@ void ApplyDictionaryDefaults() {
     StaoFehlt = false;
     TStandort50 = 0;
     RueckkuehlerHeizen = true;
+    SommerRegeneration = false;
     for (int i = 1; i <= 20; ++i) lambdaRadial[i] = 2.4;
     MassenstromAusEntzug = true;
     Horizontalrohr = false;

@@ -399,6 +399,9 @@ extern double SummeAussentemperatur;
 extern bool StaoFehlt;
 extern double TStandort50;
 extern bool RueckkuehlerHeizen;
+// The exchanger drawing heat from the air gives it to the ground in cooling
+// hours too (stored on the ReserveA line).
+extern bool SommerRegeneration;
 extern double lambdaRadial[21];
 extern bool MassenstromAusEntzug;
 extern bool Horizontalrohr;

@@ -70,6 +70,7 @@ void PrepareSwitchReals() {
   Rueckkuehler1 = mitRueckkuehler ? (RueckkuehlerHeizen ? 1.0 : 2.0) : 0.0;
   Reserve18 = Reserve18Schalter == 1 ? 1.0 : 0.0;
   Reserve19 = Reserve19Schalter == 1 ? 1.0 : 0.0;
+  ReserveA = SommerRegeneration ? 1.0 : 0.0;
 }
 
 void RebuildLabel298() {

@@ -15,6 +15,8 @@ namespace qeb {
 double QWRGSumme = 0.0;
 double QKaeltemaschineSumme = 0.0;
 int StundenUeberTZulSoll = 0;
+double QLuftUngedecktSumme = 0.0;
+int StundenLuftUngedeckt = 0;
 int AktuellerSchritt = -1;
 
 namespace {
@@ -247,7 +249,10 @@ void CoupleAirHeatExchanger() {
       });
     };
     if (d >= 0.0 && p < 0.0 && !MaxQKuehl) {
-      if (-p < d * 1000.0) coilMeetsDemand();
+      // The demand is the most the coil gives the air: a coil that could give
+      // more is held to it; one that cannot gives what the ground and the
+      // flows carry, and the rest of the demand stays unmet.
+      if (-p >= d * 1000.0) coilMeetsDemand();
     } else if (d < 0.0 && p >= 0.0 && -d * 1000.0 < p) {
       if ((s.tZul - s.ta) * s.c <= d) {
         coilMeetsDemand();
@@ -270,6 +275,15 @@ void CoupleAirHeatExchanger() {
           Massenstrom = 0.0;
         }
       });
+    }
+  }
+
+  // The heating the air asked of the coil and did not get.
+  if (!Vorlauf && MaxQ && !MaxQKuehl && s.d > 0.0) {
+    const double rest = s.d - (s.tZul - s.ta) * s.c;
+    if (rest > 0.001) {
+      QLuftUngedecktSumme += rest;
+      ++StundenLuftUngedeckt;
     }
   }
 

@@ -53,7 +53,6 @@ bool Freecool_Max = false;
 double Hoehe1 = 0.0;
 // The window's name for the module's option: one variable, never a copy.
 bool& TRTOhneNachlauf = TRTOption;
-bool SommerRegeneration = false;
 double BHgfunction = 0.0;
 double SummeGraedigkeit = 0.0;
 int AnzahlGraedigkeit = 0;

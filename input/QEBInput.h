@@ -55,7 +55,6 @@ extern bool Laminar3;
 extern bool Freecool_Max;
 extern double Hoehe1;            // site altitude on the info tab, m
 extern bool& TRTOhneNachlauf;  // the module's TRTOption under the window's name
-extern bool SommerRegeneration;
 extern double BHgfunction;       // B/H of the chosen g-function layout
 // The B/H of the g-function spacing of a project that replaces the one on
 // screen (opened, an example, new): the window's own ratio is not saved.

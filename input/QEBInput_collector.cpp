@@ -58,8 +58,10 @@ std::vector<QWidget*> Kollektoreingaben(TForm1& f) {
 }
 
 std::vector<QWidget*> Tauschereingaben(TForm1& f) {
+  // The flow through the exchanger is the collector circuit's: it is shown
+  // and typed with the exchanger, and "berechnen" gives it from its power.
   return {f.ERueckkuehler, f.ERueckkuehlLeistung, f.EEin_Rueckkuehler, f.Label410, f.Label424, f.ETa_nurLuftbetrieb,
-          f.ETa_nurQEBbetrieb};
+          f.ETa_nurQEBbetrieb, f.EmKollektor, f.Button15};
 }
 
 void ZeigeAlle(const std::vector<QWidget*>& ws, bool shown) {
@@ -184,6 +186,9 @@ void TForm1::ERueckkuehlerClick() {
   }
   RuecklaufBeiseitelegen(anlageVorher);
   Rckkhler1Click();
+  // The exchanger alone runs at the flow its power needs, not at the one
+  // collectors (or none) left.
+  if (!solar) Button15Click();
   Leistung = true;
   ELeistung->setItemIndex(0);
 }
@@ -302,6 +307,10 @@ void ConnectCollectorHandlers(TForm1* form) {
   pickR(f.EWWsolar, &TForm1::EWWsolarClick);
   for (QLineEdit* e : {f.EAzimut, f.ENeigung}) BeiAenderung(e, &f, [&f] { f.EAzimutChange(); });
   BeiAenderung(f.EmKuehl, &f, [&f] { f.EmKuehlChange(); });
+  // A new power of the exchanger alone gives it the flow that carries it.
+  QObject::connect(f.ERueckkuehlLeistung, &QLineEdit::editingFinished, &f, [&f] {
+    if (mitRueckkuehler && !solar) f.Button15Click();
+  });
   pickR(f.EKoll_Verlustfakt, &TForm1::EKoll_VerlustfaktClick);
   pickR(f.EVerlustfakt1, &TForm1::EVerlustfakt1Click);
   BeiAenderung(f.EMaxSondenruecklauf, &f, [&f] { f.EMaxSondenruecklaufChange(); });

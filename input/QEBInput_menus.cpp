@@ -164,7 +164,9 @@ void TForm1::Parameter2Click() {
 void TForm1::Simulation1Click() {
   SetTabVisible(TabSheet4, true);
   ShowTab(TabSheet4);
-  Sichtbar({EFreecool_Max, EMinDeckungFreecooling}, true);
+  // "Freecooling maximal" stays hidden: free cooling always takes as much
+  // of the hour's cooling as the boreholes carry.
+  Sichtbar({EMinDeckungFreecooling}, true);
 }
 void TForm1::Rechenparameter1Click() { Simulation1Click(); }
 

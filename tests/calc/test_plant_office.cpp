@@ -22,6 +22,7 @@ struct OfficeYear {
   double collector = 0.0;  // kWh the plant hour booked for the collectors in the last year
   double tMin = 0.0;       // lowest brine temperature of the run
   double recooler = 0.0;   // kWh the recooler passed to the brine in the last year
+  double recoolerCooling = 0.0;  // of it, in the hours whose load cools the building
   double demand = 0.0;     // kWh the loads asked of the ground in the last year (flowing hours)
   double groundNet = 0.0;  // kWh the ground gave its brine in the last year, by its inlet and outlet
   bool finite = true;
@@ -35,6 +36,7 @@ struct Office {
   double area = 100.0;       // m² of collectors
   double collectorFlow = 0.3;  // kg/s
   int years = 25;
+  bool summer = false;  // "Regeneration im Sommer"
 };
 
 // Six probes of 150 m in a row, 7.5 m apart; 60,000 kWh of heating from a
@@ -75,6 +77,7 @@ OfficeYear RunOffice(const Office& o, const std::string& file) {
   solar = o.plant == Plant::Solar;
   mitRueckkuehler = o.plant == Plant::RejectingRecooler || o.plant == Plant::HeatSourceRecooler;
   RueckkuehlerHeizen = o.plant == Plant::HeatSourceRecooler;
+  SommerRegeneration = o.summer;
   if (mitRueckkuehler) {
     RueckkuehlLeistung = 25.0;
     mKollektor = RueckkuehlLeistung * 1000.0 / 5.0 / cp_Kollektor;
@@ -112,6 +115,7 @@ OfficeYear RunOffice(const Office& o, const std::string& file) {
     }
     if (last) r.collector += QKollektorStunde[h];
     if (last) r.recooler += QRueckkuehlStunde[h];
+    if (last && QSourceSoll < 0.0) r.recoolerCooling += QRueckkuehlStunde[h];
     if (last && Massenstrom > 0.0001) {
       r.demand += QSourceSoll;
       r.groundNet += (TSource - TSoleAb[0]) * Massenstrom * cpSole / 1000.0;
@@ -209,6 +213,38 @@ TEST(PlantOffice, RecoolerWithoutCollectorsBooksOnlyItsOwnHeat) {
   const double fromPlant = r.demand - r.groundNet;
   EXPECT_GT(fromPlant, 10000.0);
   EXPECT_NEAR(r.recooler, fromPlant, 0.01 * fromPlant);
+}
+
+// The exchanger drawing heat from the air gives the ground heat in the hours
+// that cool the building only with "Regeneration im Sommer"; the choice is
+// saved with the project and read back.
+TEST(PlantOffice, SummerRegenerationIsTheEngineersChoice) {
+  for (const bool summer : {false, true}) {
+    SCOPED_TRACE(summer);
+    Office o;
+    o.plant = Plant::HeatSourceRecooler;
+    o.summer = summer;
+    o.years = 3;
+    const OfficeYear r = RunOffice(o, "office_summer.qeb");
+    ASSERT_TRUE(r.finite);
+    EXPECT_GT(r.recooler, 1000.0);
+    if (summer)
+      EXPECT_GT(r.recoolerCooling, 10.0);
+    else
+      EXPECT_EQ(r.recoolerCooling, 0.0);
+    SommerRegeneration = summer;
+    int zs = 60, spj = 8760;
+    WriteOutputHeader("office_summer_saved.qeb", zs, spj);
+    AusgabeText.Close();
+    Simulate(-3);
+    readfile = true;
+    Inputfile = "office_summer_saved.qeb";
+    Simulate(-2);
+    Eingabedatei.Close();
+    EXPECT_EQ(SommerRegeneration, summer);
+    std::remove("office_summer_saved.qeb");
+  }
+  Simulate(-3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/ErdsondenModel.h"
 #include "calc/QEBMOD.h"
 
 using namespace qeb;
@@ -276,6 +277,58 @@ TEST_F(WTHourTest, SettlingYearsCloseOnceThroughTheCouplingLoop) {
   EXPECT_GT(expected, 100.0);
   EXPECT_NEAR(recovered, expected, 1e-9 * expected);
   Starttemp = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The load limitation of the air ("Max. Kühl- und Heizlast") with the
+// dialogs' plant (240 m3/h, pump 4 at 162 kg/h): a heating demand far beyond
+// what the coil carries, and a small one. The air is never heated beyond the
+// brine, the demand the coil could not carry is what stays unmet, and the
+// run's extremes are those of its hours.
+TEST_F(WTHourTest, LoadLimitGivesTheAirWhatTheCoilCarries) {
+  struct Fall {
+    double heizlast;  // kW asked in every hour at or below the heating limit
+  };
+  for (const Fall fall : {Fall{4.0}, Fall{30.0}, Fall{0.05}}) {
+    SCOPED_TRACE(fall.heizlast);
+    Simulate(-3);
+    StandardWetterjahrKopieren(Aussentemperatur, Luftfeuchte, Globalstrahlung);
+    readfile = writefile = false;
+    Systemsimulation = true;
+    MaxQ = true;
+    MaxQKuehl = false;
+    LastYear = 1;
+    for (int h = 1; h <= 8760; ++h) QMaxStunde[h] = Aussentemperatur[h] <= TaMax ? fall.heizlast : -1.0;
+    const double c = 1.2 * mZul / 3600.0;
+    double tMin = 1e9, tMax = -1e9, ungedeckt = 0.0, schlimmsteLuft = -1e9;
+    Simulate(-1);
+    Schrittzaehler = 0;
+    Jahr = 1;
+    for (int h = 1; h <= 8760; ++h) {
+      Vorlauf = false;
+      Schrittzaehler = h;
+      CoupleAirHeatExchanger();
+      const double ta = Aussentemperatur[h];
+      if (Massenstrom > 0.0001) {
+        tMin = std::min(tMin, TSink);
+        tMax = std::max(tMax, TSink);
+      }
+      if (ta > TaMax) continue;
+      const double luft = c * (TZulStunde[h] - ta);
+      schlimmsteLuft = std::max(schlimmsteLuft, TZulStunde[h] - std::max(ta, TSource));
+      const double rest = QMaxStunde[h] - SupplyAirFanHeat(h) - luft;
+      if (rest > 0.001) ungedeckt += rest;
+    }
+    Simulate(-4);
+    EXPECT_LE(schlimmsteLuft, 0.05);
+    EXPECT_NEAR(QLuftUngedecktSumme, ungedeckt, 0.01 * ungedeckt + 1.0);
+    EXPECT_DOUBLE_EQ(TSinkMin, tMin);
+    EXPECT_DOUBLE_EQ(TSinkMax, tMax);
+  }
+  Rechenstatus = 0;
 }
 
 }  // namespace

@@ -128,3 +128,29 @@ TEST(PlantChoices, EveryChoiceOfThePlantDialogsComesBackAsSaved) {
 
 }  // namespace
 }  // namespace qeb
+
+namespace qeb {
+namespace {
+
+// The outdoor-air exchanger alone runs at the flow its power needs at 5 K,
+// shown beside its power and taken by the run; "Freecooling maximal", which
+// no run reads, is not offered.
+TEST(PlantChoices, TheExchangersFlowIsShownAndFollowsItsPower) {
+  NeuesProjektVomStartfenster();
+  TForm1& f = *Form1;
+  f.Rckkhler1->trigger();
+  f.ERueckkuehler->button(0)->click();
+  TippeUndVerlasse(f.ERueckkuehlLeistung, "20");
+  EXPECT_TRUE(f.EmKollektor->isVisibleTo(f.TabKollektoren));
+  const double fluss = 20.0 * 1000.0 / 5.0 / cp_Kollektor;
+  EXPECT_EQ(f.EmKollektor->text(), QString::number(fluss, 'f', 2));
+  f.EingabenUebernehmen();
+  EXPECT_NEAR(mKollektor, fluss, 0.005);
+  f.Simulation1Click();
+  EXPECT_TRUE(f.EMinDeckungFreecooling->isVisibleTo(f.TabSheet4));
+  EXPECT_FALSE(f.EFreecool_Max->isVisibleTo(f.TabSheet4));
+  f.AussenluftTauscheraus1->trigger();
+}
+
+}  // namespace
+}  // namespace qeb

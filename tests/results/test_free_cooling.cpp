@@ -18,6 +18,8 @@
 #include "results/Grafik.h"
 #include "results/Result.h"
 #include "shell/start.h"
+#include "results/verlauf.h"
+#include "tests/support/run_hours.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
 
@@ -148,6 +150,46 @@ TEST_F(FreeCoolingOffice, CollectorsSwitchedOffLeaveTheReturnTemperatureTyped) {
   EXPECT_EQ(f.ETSink2->text(), QStringLiteral("18.00"));
   Rechnen();
   EXPECT_EQ(TTSink, 18.0);
+}
+
+
+// Alternating fields cooling freely with 10 m² of collectors, either field's
+// years simulated: the share of the cooling covered is at most all of it,
+// and the course window's daily extremes of the last year are those of that
+// year's own running hours, as the run made them.
+TEST_F(FreeCoolingOffice, TheAlternatingYearsKeepTheirOwnHours) {
+  for (const int feld : {0, 1}) {
+    SCOPED_TRACE(feld);
+    f.EAufteilung->button(0)->click();
+    f.EFreecooling2->button(0)->click();
+    f.ESolar->button(0)->click();
+    TippeUndVerlasse(f.EKollektor, "10");
+    f.Button15->click();
+    f.EFeld1->button(feld)->click();
+    std::vector<Hour> stunden;
+    StundenAufzeichnen(stunden);
+    Rechnen();
+    SetEscapeProbe(nullptr);
+    EXPECT_GT(Zahl(Resultat->EDeckungsbeitrag), 0.0);
+    EXPECT_LE(Zahl(Resultat->EDeckungsbeitrag), 100.0);
+    Resultat->hide();
+    Form9->Button10Click();
+    double mn[366], mx[366];
+    std::fill(mn, mn + 366, 9999.0);
+    std::fill(mx, mx + 366, -9999.0);
+    for (const Hour& h : stunden) {
+      if (h.jahr != LastYear || h.m <= 0.001) continue;
+      const int d = (h.stunde - 1) / 24 + 1;
+      mn[d] = std::min(mn[d], h.tSink);
+      mx[d] = std::max(mx[d], h.tSink);
+    }
+    int verschieden = 0;
+    for (int d = 1; d <= 365; ++d)
+      if (mn[d] < 9999.0 && (std::fabs(TSinkMinTag[d] - mn[d]) > 1e-9 || std::fabs(TSinkMaxTag[d] - mx[d]) > 1e-9))
+        ++verschieden;
+    EXPECT_EQ(verschieden, 0);
+    Form9->close();
+  }
 }
 
 }  // namespace
