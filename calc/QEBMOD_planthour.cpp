@@ -183,6 +183,7 @@ void NoSun(int h, bool recooler) {
 }  // namespace
 
 void PlantHour() {
+  NurLuftbetrieb = false;
   if (!solar && !mitRueckkuehler) return;
   const int h = Schrittzaehler;
   if (h < 1 || h > kStunden) return;
