@@ -70,8 +70,11 @@ void FreeCoolingHour() {
     Kaelteleistung = 0.0;
     freeCooling = QSource;
   } else if (QSourceSoll < 0.0 && share < MinDeckungFreecooling && Rueckkuehlung) {
-    // Too little of the demand is covered: the chiller takes the hour and
-    // puts its condenser heat into the boreholes.
+    // Too little of the demand is covered: the chiller takes the whole hour
+    // and puts its condenser heat into the boreholes; the hour is not shared
+    // between free cooling and chiller, so the part the boreholes could have
+    // covered goes to the chiller too. The input window says so beside the
+    // share.
     Kaelteleistung = COPRueckkuehlung <= 1.0 ? QSourceSoll
                                              : QSourceSoll * COPRueckkuehlung / (COPRueckkuehlung - 1.0);
     Leistung = true;
@@ -162,8 +165,9 @@ void PowerModeStep(int& code) {
       previous = TSink;
       if (WP) {
         COPaktuell = HeatPumpCharacteristic(TSource, COP_5, COP_0, COP5, COP10, COP15);
-        // The heat pump's evaporator takes what its COP leaves of the heating demand.
-        if (Heizbedarf > 0.0) QSource = Heizbedarf * COP_0 / (COP_0 - 1.0) * (COPaktuell - 1.0) / COPaktuell;
+        // The heat pump's evaporator takes what its COP leaves of the heating
+        // demand, from the probes unless the hour runs on the air alone.
+        if (Heizbedarf > 0.0 && !NurLuftbetrieb) QSource = Heizbedarf * COP_0 / (COP_0 - 1.0) * (COPaktuell - 1.0) / COPaktuell;
       }
       TSink = TSource - QSource * 1000.0 / cpSole / Massenstrom;
       // The return limit holds TSink still while the ground's outlet, and

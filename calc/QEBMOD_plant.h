@@ -34,6 +34,7 @@ extern double QTauscher;          // heat through the collector-circuit exchange
 extern double QRueckkuehler;      // recooler heat, kW (negative: rejection)
 extern double MSoleTauscher;      // brine flow through the exchanger, kg/s
 extern double TSinkNachTauscher;  // TSink after the exchanger, before the clamps
+extern bool NurLuftbetrieb;        // this hour's heat comes from the air alone
 
 // ---- hourly plant results, index = hour of the year ----
 extern double TVLStunde[8761];               // collector-circuit outlet / hydronic supply
@@ -43,6 +44,11 @@ extern double QRueckkuehlStunde[8761];       // kW
 extern double MKollektorStunde[8761];        // collector flow of the hour, kg/s
 extern double QwwSolarStunde[8761];          // kW into the hot-water store
 extern double QSpeicherVerlustStunde[8761];  // kW lost by the store
+// Heat the heat pump draws from the outdoor air alone in the hours at or above
+// Ta_nurLuftbetrieb ("Nur Luftbetrieb ab Ta"), kW; the probes rest in them.
+extern double QNurLuftStunde[8761];
+extern double QNurLuftJahr;  // its sum over the last year, kWh
+extern int StundenNurLuft;   // the last year's hours of it
 
 // ---- ventilation plant (calc/WT) ----
 extern double QWRGSumme;             // heat from heat recovery, kWh

@@ -18,13 +18,30 @@ double QTauscher = 0.0;
 double QRueckkuehler = 0.0;
 double MSoleTauscher = 0.0;
 double TSinkNachTauscher = 0.0;
+bool NurLuftbetrieb = false;
 
 double TVLStunde[8761];
 double TZulStunde[8761];
 double QKollektorStunde[8761];
 double QRueckkuehlStunde[8761];
+double QNurLuftStunde[8761];
+double QNurLuftJahr = 0.0;
+int StundenNurLuft = 0;
 
 namespace {
+
+// The year each hour's air-only heat belongs to: the hour is tried again and
+// again, and only its last try counts in the year's sum.
+int gNurLuftJahr[8761];
+
+void BookAirOnly(int h, double q) {
+  const double before = gNurLuftJahr[h] == Jahr ? QNurLuftStunde[h] : 0.0;
+  QNurLuftStunde[h] = q;
+  gNurLuftJahr[h] = Jahr;
+  if (Jahr != LastYear) return;
+  QNurLuftJahr += (q - before) * Zeitschritt / 60.0;
+  StundenNurLuft += (q > 0.0 ? 1 : 0) - (before > 0.0 ? 1 : 0);
+}
 
 constexpr int kMaxDurchlaeufe = 201;       // passes of the collector branches
 constexpr int kMaxRueckkuehlZaehler = 101;  // counter limit of the recooler loop
@@ -124,7 +141,7 @@ void CollectorsWithExchanger(int h, bool recooler) {
   QSource = SourceFromSink();
 }
 
-void NoSun(int h, bool demand, bool recooler) {
+void NoSun(int h, bool recooler) {
   QKollektor = 0.0;
   const double ta = Aussentemperatur[h];
   if (!recooler) {
@@ -155,7 +172,6 @@ void NoSun(int h, bool demand, bool recooler) {
       }
     }
     QSource = SourceFromSink();
-    if (RueckkuehlerHeizen && ta >= Ta_nurLuftbetrieb && demand) QSource = 0.0;
   }
   double charge = 0.0;
   TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
@@ -167,6 +183,7 @@ void NoSun(int h, bool demand, bool recooler) {
 }  // namespace
 
 void PlantHour() {
+  NurLuftbetrieb = false;
   if (!solar && !mitRueckkuehler) return;
   const int h = Schrittzaehler;
   if (h < 1 || h > kStunden) return;
@@ -175,9 +192,32 @@ void PlantHour() {
   TZulStunde[h] = 0.0;
   TSinkEintritt = TSink;
   TSinkWP = SinkAfterHeatPump();
-  const bool demand = Massenstrom <= kKeinUmlauf || std::fabs(QSource) >= 0.001;
   TKollektorEin = TSinkWP;
   TKollektorAus = TSinkWP;
+
+  // "Nur Luftbetrieb ab Ta": from that outdoor temperature on, the heat pump
+  // draws its heat from the air through the exchanger alone and the probes
+  // rest. The hour's own load decides, not what an earlier try of the hour
+  // left in QSource (which this very branch sets to 0).
+  const double ta = Aussentemperatur[h];
+  if (mitRueckkuehler && RueckkuehlerHeizen && BrineFlows() && QSourceSoll > 0.0 && ta >= Ta_nurLuftbetrieb) {
+    QKollektor = 0.0;
+    QTauscher = 0.0;
+    QRueckkuehler = 0.0;
+    TSink = TSource;
+    QSource = 0.0;
+    NurLuftbetrieb = true;
+    double charge = 0.0;
+    TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
+    TVLStunde[h] = ta;
+    TZulStunde[h] = ta;
+    QKollektorStunde[h] = 0.0;
+    QRueckkuehlStunde[h] = 0.0;
+    BookAirOnly(h, QSourceSoll);
+    return;
+  }
+  NurLuftbetrieb = false;
+  BookAirOnly(h, 0.0);
 
   bool sun = solar && Massenstrom > kKeinUmlauf && Globalstrahlung[h] * 1000.0 / 3.6 > 10.0;
   if (solar && !(mKollektor > kMinKollektorFluss && cp_Kollektor > 0.0)) {
@@ -213,7 +253,7 @@ void PlantHour() {
     TVLStunde[h] = TKollektorAus;
     TZulStunde[h] = TKollektorEin;
   } else {
-    NoSun(h, demand, recooler);
+    NoSun(h, recooler);
   }
 
   // What the plant made of the brine before the limits: the exchanger's own
@@ -243,7 +283,12 @@ void PlantRunStart() {
     QSpeicherVerlustStunde[h] = 0.0;
     QKollektorStunde[h] = 0.0;
     QRueckkuehlStunde[h] = 0.0;
+    QNurLuftStunde[h] = 0.0;
+    gNurLuftJahr[h] = 0;
   }
+  QNurLuftJahr = 0.0;
+  StundenNurLuft = 0;
+  NurLuftbetrieb = false;
   QRueckkuehler = 0.0;
   QTauscher = 0.0;
   QKollektor = 0.0;

@@ -25,6 +25,9 @@ struct OfficeYear {
   double recoolerCooling = 0.0;  // of it, in the hours whose load cools the building
   double demand = 0.0;     // kWh the loads asked of the ground in the last year (flowing hours)
   double groundNet = 0.0;  // kWh the ground gave its brine in the last year, by its inlet and outlet
+  double airOnlyDemand = 0.0;  // kWh asked in the last year's heating hours at or above Ta_nurLuftbetrieb
+  double airOnlyGround = 0.0;  // kWh the probes gave in those hours
+  int airOnlyHours = 0;
   bool finite = true;
 };
 
@@ -37,6 +40,7 @@ struct Office {
   double collectorFlow = 0.3;  // kg/s
   int years = 25;
   bool summer = false;  // "Regeneration im Sommer"
+  double airOnlyFrom = 1000.0;  // "Nur Luftbetrieb ab Ta"
 };
 
 // Six probes of 150 m in a row, 7.5 m apart; 60,000 kWh of heating from a
@@ -78,6 +82,7 @@ OfficeYear RunOffice(const Office& o, const std::string& file) {
   mitRueckkuehler = o.plant == Plant::RejectingRecooler || o.plant == Plant::HeatSourceRecooler;
   RueckkuehlerHeizen = o.plant == Plant::HeatSourceRecooler;
   SommerRegeneration = o.summer;
+  Ta_nurLuftbetrieb = o.airOnlyFrom;
   if (mitRueckkuehler) {
     RueckkuehlLeistung = 25.0;
     mKollektor = RueckkuehlLeistung * 1000.0 / 5.0 / cp_Kollektor;
@@ -116,6 +121,11 @@ OfficeYear RunOffice(const Office& o, const std::string& file) {
     if (last) r.collector += QKollektorStunde[h];
     if (last) r.recooler += QRueckkuehlStunde[h];
     if (last && QSourceSoll < 0.0) r.recoolerCooling += QRueckkuehlStunde[h];
+    if (last && Massenstrom > 0.0001 && QSourceSoll > 0.0 && Aussentemperatur[h] >= Ta_nurLuftbetrieb) {
+      r.airOnlyDemand += QSourceSoll;
+      r.airOnlyGround += QStunde[h];
+      ++r.airOnlyHours;
+    }
     if (last && Massenstrom > 0.0001) {
       r.demand += QSourceSoll;
       r.groundNet += (TSource - TSoleAb[0]) * Massenstrom * cpSole / 1000.0;
@@ -244,6 +254,23 @@ TEST(PlantOffice, SummerRegenerationIsTheEngineersChoice) {
     EXPECT_EQ(SommerRegeneration, summer);
     std::remove("office_summer_saved.qeb");
   }
+  Simulate(-3);
+}
+
+// "Nur Luftbetrieb ab Ta": in the heating hours at or above that outdoor
+// temperature the heat pump draws from the air alone: the probes give
+// nothing, and the air's heat is the hours' demand, booked in the year's sum.
+TEST(PlantOffice, AirOnlyFromTaLeavesTheProbesAtRest) {
+  Office o;
+  o.plant = Plant::HeatSourceRecooler;
+  o.airOnlyFrom = 5.0;
+  o.years = 3;
+  const OfficeYear r = RunOffice(o, "office_air_only.qeb");
+  ASSERT_TRUE(r.finite);
+  EXPECT_GT(r.airOnlyHours, 100);
+  EXPECT_NEAR(r.airOnlyGround, 0.0, 1e-6);
+  EXPECT_EQ(StundenNurLuft, r.airOnlyHours);
+  EXPECT_NEAR(QNurLuftJahr, r.airOnlyDemand, 1e-6 * r.airOnlyDemand);
   Simulate(-3);
 }
 

@@ -319,6 +319,7 @@ TEST_F(PlantHourTest, CollectorsWithRecoolerUseTheCollectorFlow) {
   mitRueckkuehler = true;
   MKollektorStunde[kH] = 0.0;  // no earlier year: without the recooler no heat would pass
   Aussentemperatur[kH] = 25.0;
+  Ta_nurLuftbetrieb = 1000.0;  // the probes serve at this outdoor temperature too
   const double twp = SinkWP();
   PlantHour();
   EXPECT_GT(QTauscher, 1.0);
