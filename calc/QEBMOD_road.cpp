@@ -66,6 +66,9 @@ void ReadProjectAsOpened(const std::string& file) {
   GeoeffneteDatei = file;
   Simulate(-2);
   alsGeoeffnet.gelesen = true;
+  // A project saved in the test mode runs its simulated test on every road,
+  // whatever mode the project before it ran in.
+  TRTModus = TRT;
 }
 
 void SpreadGroundLayers() {

@@ -55,7 +55,9 @@ void PrintYear(const YearRange& r) {
 // windows can make as it asks.
 void RefuseWhatOnlyTheWindowsRun() {
   using namespace qeb;
-  if (Laenge_berechnen || Laenge_im_Feld)
+  // A response-test project runs its test at the length entered and sizes
+  // nothing, as in the window.
+  if ((Laenge_berechnen || Laenge_im_Feld) && !TRTModus)
     throw CalcError(
         "Sondenlaenge berechnen: nur im Programmfenster / probe length sizing: only in the program window");
   if (Systemsimulation && !PlantHasWeather()) throw CalcError(kOhneWetterText);

@@ -117,6 +117,16 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
     bool laeuft;
     std::function<void()> anlage = nullptr;
   };
+  const auto testAuswerten = [this] {
+    const std::string messung = dir + "/test.csv";
+    std::ofstream(messung, std::ios::binary) << SynthetischerTest();
+    TippeUndVerlasse(f.ESondenlaenge, "100");
+    f.EHell->setItemIndex(1);
+    ScriptedInteraction ui;
+    ui.AnswerFile(messung);
+    f.TRT->trigger();
+    EXPECT_TRUE(TRTAusgewertet);
+  };
   const std::vector<Fall> faelle = {
       {"grund", {}, true},
       {"kollektoren", {}, true, [this] { f.ESolar->setItemIndex(0); }},
@@ -152,17 +162,9 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
         {"Starttemperatur[10]", "0"}},
        true},
       {"wp_groesse", {{"Heizleistung_Vollast", "50"}}, true},
-      {"trt", {}, true,
-       [this] {
-         const std::string messung = dir + "/test.csv";
-         std::ofstream(messung, std::ios::binary) << SynthetischerTest();
-         TippeUndVerlasse(f.ESondenlaenge, "100");
-         f.EHell->setItemIndex(1);
-         ScriptedInteraction ui;
-         ui.AnswerFile(messung);
-         f.TRT->trigger();
-         EXPECT_TRUE(TRTAusgewertet);
-       }},
+      {"trt", {}, true, testAuswerten},
+      // A test project sizes nothing on either road, also when sizing is on.
+      {"trt_laenge", {{"Laenge_berechnen", "TRUE"}}, true, testAuswerten},
       {"feld1", {{"Aufteilung", "TRUE"}, {"Feld1", "TRUE"}}, true},
       {"feld2", {{"Aufteilung", "TRUE"}, {"Feld1", "FALSE"}}, true},
       {"lueftung", {}, true, [] { Lueftung(0); }},
