@@ -416,11 +416,14 @@ std::optional<ValueRange> RunRangeOf(std::string_view key) {
   // boundary 0.1 m above the one typed under it.
   if (base == "Heizlast" || base == "Kuehllast") b = {b.lo / 12, b.hi / 12};
   if (base == "zSchicht1" || base == "zSchicht2" || base == "zSchicht3") b.hi -= 1;
-  // Two pipes side by side fit into the borehole.
-  if (base == "Bohrdurchmesser") b.lo = std::max({b.lo, 2 * Sondendurchmesser, Bu + Sondendurchmesser});
+  // Two pipes side by side fit into the borehole; a coaxial pipe fits alone
+  // (the window cuts it to nine tenths of the bore).
+  if (base == "Bohrdurchmesser")
+    b.lo = KoaxialSonde ? std::max(b.lo, Sondendurchmesser)
+                        : std::max({b.lo, 2 * Sondendurchmesser, Bu + Sondendurchmesser});
   // A typed resistance is positive; 0 asks the run to derive it.
   if (base == "Ra" || base == "Rb" || base == "Rc") b.lo = std::max(b.lo, 0.0);
-  if (base == "Sondendurchmesser") b.hi = std::min(b.hi, Bohrdurchmesser / 2);
+  if (base == "Sondendurchmesser" && !KoaxialSonde) b.hi = std::min(b.hi, Bohrdurchmesser / 2);
   if (base == "Genauigkeit") b.lo = std::max(b.lo, 1e-5);
   if (base == "Rechenradius") b.lo = std::max(b.lo, Bohrdurchmesser);
   if (base == "Bohrdurchmesser") b.hi = std::min(b.hi, Rechenradius);

@@ -175,7 +175,13 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     const std::string datei = dir + "/" + fall.name + ".txt";
-    fs::copy_file(fall.anlage ? Grundprojekt(fall.name, fall.anlage) : grund, datei, fs::copy_options::overwrite_existing);
+    const fs::path quelle = fall.anlage ? Grundprojekt(fall.name, fall.anlage) : grund;
+    fs::copy_file(quelle, datei, fs::copy_options::overwrite_existing);
+    // A response test's copy travels with its project.
+    for (const char* begleiter : {".trt", ".xls"})
+      if (fs::exists(fs::path(quelle).replace_extension(begleiter)))
+        fs::copy_file(fs::path(quelle).replace_extension(begleiter), fs::path(datei).replace_extension(begleiter),
+                      fs::copy_options::overwrite_existing);
     for (const auto& [k, v] : fall.aenderungen) SetProjectValue(datei, k, v);
 
     std::vector<std::string> texte;

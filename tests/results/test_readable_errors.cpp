@@ -61,14 +61,14 @@ TEST_F(ReadableErrors, TheModulesTextsReachTheScreenAsWritten) {
   EXPECT_NE(shown.find("Radiale Zellen [-] = 1"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("DimRad"), std::string::npos) << shown;
 
-  // A refusal of the ground model in its own words.
+  // A safety factor of 0 is refused by its field's name and range.
   Type(Form1->EDimRad, QStringLiteral("4"));
   Type(Form1->ESicherheit1, QStringLiteral("0"));
   ui.Clear();
   EXPECT_FALSE(Form4->Start());
   ASSERT_EQ(ui.Texts("message").size(), 1u);
   EXPECT_EQ(ui.Texts("message")[0],
-            " Sicherheitsfaktoren m\u00fcssen > 0 sein  /  safety factors must be > 0 ");
+            " Eingabe ung\u00fcltig  /  invalid value : Sicherheitsfaktor 1 [-] = 0  (ausserhalb / outside 0.1 .. 100)");
 }
 
 TEST_F(ReadableErrors, ARefusedValueIsNamedByItsFieldNotByTheScratchFile) {
