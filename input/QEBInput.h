@@ -179,6 +179,9 @@ class TForm1 : public QMainWindow {
 
   // The second load profile's tab.
   void Lastprofil1Click();
+  // The load tabs and the design flow follow the load profile in force, so
+  // the engineer always sees the inputs the next run uses.
+  void LastprofilSeitenZeigen();
 
   // The SIA 384/6 requirement class picked in its combo box (R1..R4).
   void SIA_Grenzwert1Change();
@@ -424,9 +427,6 @@ class TForm1 : public QMainWindow {
   double R(const QLineEdit* e, double gehalten) const;  // EditRealBehalten
   int I(const QLineEdit* e) const;
   bool C(const RadioGroup* r) const { return r->itemIndex() == 0; }
-  // The load tabs and the design flow follow the load profile in force, so
-  // the engineer always sees the inputs the next run uses.
-  void LastprofilSeitenZeigen();
   void Show(QLineEdit* e, double v) const;  // with the edit's own decimals
   void ShowInt(QLineEdit* e, long long v) const { e->setText(IntText(v)); }
   void ShowChoice(RadioGroup* r, bool v) const { r->setItemIndex(v ? 0 : 1); }

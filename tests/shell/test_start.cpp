@@ -28,6 +28,9 @@ class StartDialog : public ::testing::Test {
   void SetUp() override {
     std::filesystem::remove("sprache.qeb");
     CreateApplicationWindows();
+    // The program starts with the start dialog on screen; an earlier test
+    // in this process leaves no window shown.
+    Form3->show();
   }
   void TearDown() override { std::filesystem::remove("sprache.qeb"); }
 };

@@ -32,6 +32,9 @@ inline void NeuesProjektInDenFenstern() {
   Form6->FillSystemForm();
   system_2->FillSystemForm();
   Form1->EingabenAnzeigen();
+  // As "Neu" does: the tabs and the flow's edit follow the defaults' load
+  // profile, not the one the replaced project showed them for.
+  Form1->LastprofilSeitenZeigen();
   // A program just started has no project whose changes could be lost.
   ProjektStandVergessen();
 }
