@@ -1,4 +1,4 @@
-// The language tables: five built-in tables of 1000 texts (German, English,
+// The language tables: five built-in tables of 1100 texts (German, English,
 // French, Italian, Spanish), their working copies, the optional language file
 // "sprache.qeb", the switch that re-labels every window, and the developer's
 // export of the tables. Every translatable control carries its text number in
@@ -10,7 +10,7 @@
 
 namespace qeb {
 
-inline constexpr int kSprachtexte = 1000;
+inline constexpr int kSprachtexte = 1100;
 inline constexpr int kSprachen = 5;  // table index: 0 D, 1 E, 2 F, 3 I, 4 S
 
 // Built in, generated from the master table shell/sprachtexte.tsv.

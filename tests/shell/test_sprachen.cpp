@@ -58,11 +58,11 @@ std::string Lower(std::string s) { return QString::fromStdString(s).toLower().re
 
 TEST(Sprachen, MasterTableIsCompleteConsistentAndBuiltIn) {
   const auto rows = ReadTsv("sprachtexte.tsv");
-  ASSERT_EQ(rows.size(), 1000u);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kSprachtexte));
   // English texts fixed by the graphs and menus keep their own short wording.
   const std::set<int> fixedEnglish = {8, 14, 112, 136, 137, 138, 139, 140, 359, 360, 375, 376, 377, 378, 382, 383, 384};
   int filled[5] = {0, 0, 0, 0, 0};
-  for (int n = 1; n <= 1000; ++n) {
+  for (int n = 1; n <= kSprachtexte; ++n) {
     const auto& r = rows[n - 1];
     ASSERT_EQ(r.size(), 6u) << n;
     ASSERT_EQ(std::stoi(r[0]), n);
@@ -99,7 +99,7 @@ TEST(Sprachen, MasterTableIsCompleteConsistentAndBuiltIn) {
     std::set<int> except;
     if (g.size() > 5 && !g[5].empty()) except.insert(std::stoi(g[5]));
     const std::regex de("(^|[^A-Za-zÄÖÜäöüß])" + g[0], std::regex::icase);
-    for (int n = 1; n <= 1000; ++n) {
+    for (int n = 1; n <= kSprachtexte; ++n) {
       const auto& r = rows[n - 1];
       std::string german = r[1];
       german.erase(std::remove(german.begin(), german.end(), '&'), german.end());
@@ -122,7 +122,7 @@ TEST(Sprachen, MasterTableIsCompleteConsistentAndBuiltIn) {
   LoadLanguageTables();
   const int column[5] = {1, 4, 3, 2, 5};  // D E F I S
   for (int lang = 0; lang < 5; ++lang)
-    for (int n = 1; n <= 1000; ++n)
+    for (int n = 1; n <= kSprachtexte; ++n)
       EXPECT_EQ(StandardSprachtabelle[lang][n], Utf8ToWin1252(rows[n - 1][column[lang]])) << lang << " " << n;
 }
 
@@ -248,28 +248,28 @@ TEST(Sprachen, LanguageFileLetterAndRoundTrip) {
   Sprachtabelle[2][300] = Utf8ToWin1252("Rue l'Église È");
   Sprache = "F";
   WriteLanguageFiles();
-  std::string before[5][1001];
+  std::string before[5][kSprachtexte + 1];
   for (int l = 0; l < 5; ++l)
-    for (int n = 1; n <= 1000; ++n) before[l][n] = Sprachtabelle[l][n];
+    for (int n = 1; n <= kSprachtexte; ++n) before[l][n] = Sprachtabelle[l][n];
   std::ifstream in("Sprache.txt", std::ios::binary);
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1000);
-  EXPECT_EQ(std::count(all.begin(), all.end(), '\r'), 1000);
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), kSprachtexte);
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\r'), kSprachtexte);
   std::filesystem::copy_file("Sprache.txt", "sprache.qeb", std::filesystem::copy_options::overwrite_existing);
   for (int l = 0; l < 5; ++l)
-    for (int n = 6; n <= 1000; ++n) Sprachtabelle[l][n] = "?";
+    for (int n = 6; n <= kSprachtexte; ++n) Sprachtabelle[l][n] = "?";
   Sprache = "D";
   EXPECT_TRUE(LoadLanguageTables());
   EXPECT_EQ(Sprache, "F");
   for (int l = 0; l < 5; ++l)
-    for (int n = 1; n <= 1000; ++n) ASSERT_EQ(Sprachtabelle[l][n], before[l][n]) << l << " " << n;
+    for (int n = 1; n <= kSprachtexte; ++n) ASSERT_EQ(Sprachtabelle[l][n], before[l][n]) << l << " " << n;
   std::filesystem::remove("sprache.qeb");
 
   // The export quotes with apostrophes; "È" stays a letter.
   std::ifstream fr("Franzoesisch.txt", std::ios::binary);
   std::string src((std::istreambuf_iterator<char>(fr)), std::istreambuf_iterator<char>());
   EXPECT_NE(src.find(Utf8ToWin1252("'Rue l`Église È'")), std::string::npos);
-  EXPECT_EQ(std::count(src.begin(), src.end(), '\n'), 100);
+  EXPECT_EQ(std::count(src.begin(), src.end(), '\n'), kSprachtexte / 10);
   EXPECT_EQ(src.substr(0, 16), "'','','','','','");
   for (const char* f : {"Sprache.txt", "Deutsch.txt", "Franzoesisch.txt", "Italienisch.txt", "Englisch.txt", "Spanisch.txt"})
     std::filesystem::remove(f);
