@@ -256,9 +256,11 @@ bool TForm1::ToolButtonSpeichernClick() {
                                                   "L\xC3\xA4nge speichern? Nein: die angezeigte L\xC3\xA4nge wird gespeichert.") +
                                 " (" + FormatFixed(laengeGezeigt, 0, 1) + " m \xE2\x86\x92 " + FormatFixed(Sondenlaenge, 0, 1) +
                                 " m)";
+      // The sizing run wrote its length into the field: while the question
+      // is open the field shows the length the question calls "shown".
+      ESondenlaenge->setText(laengeText);
       if (Ask(frage) != kJa) {
         Sondenlaenge = laengeGezeigt;
-        ESondenlaenge->setText(laengeText);
         Laenge_berechnen = false;
         Schreiben(entwurf);
         ok = Rechnen();

@@ -360,7 +360,16 @@ TEST_F(OpenSave, ASaveKeepsTheSizedLengthAndQuittingAfterItAsksNoMore) {
 // never a little below it; a save that would size it again from the 120 m shown asks,
 // and "no" saves the 120 m shown.
 TEST_F(OpenSave, TheSizedFieldHoldsItsLimitAndASaveThatResizesAsks) {
-  ScriptedInteraction ui;
+  // What the field shows while the engineer reads the question.
+  struct Frage : ScriptedInteraction {
+    QLineEdit* feld = nullptr;
+    QString gezeigt;
+    int Ask(const std::string& text) override {
+      if (feld) gezeigt = feld->text();
+      return ScriptedInteraction::Ask(text);
+    }
+  } ui;
+  ui.feld = f.ESondenlaenge;
   BueroMitSechsSonden();
   f.ELaenge_berechnen->button(0)->click();
   Tippe(f.EMinSondentemp, "-1.5");
@@ -378,6 +387,7 @@ TEST_F(OpenSave, TheSizedFieldHoldsItsLimitAndASaveThatResizesAsks) {
   ASSERT_EQ(ui.Texts("ask").size(), 1u);
   std::printf("      asked: %s\n", ui.Texts("ask")[0].c_str());
   EXPECT_NE(ui.Texts("ask")[0].find("(120.0 m \xE2\x86\x92 "), std::string::npos) << ui.Texts("ask")[0];
+  EXPECT_EQ(ui.gezeigt, QStringLiteral("120.0"));
   EXPECT_EQ(f.ESondenlaenge->text(), QStringLiteral("120.0"));
   ResetToDefaults();
   Inputfile = datei;
