@@ -116,6 +116,8 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
     Aenderungen aenderungen;
     bool laeuft;
     std::function<void()> anlage = nullptr;
+    // The rows' load limit of the air: 4 kW asked at Ta <= 10 °C, none else.
+    bool hoechstlast = false;
   };
   const auto testAuswerten = [this] {
     const std::string messung = dir + "/test.csv";
@@ -169,6 +171,7 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
       {"feld2", {{"Aufteilung", "TRUE"}, {"Feld1", "FALSE"}}, true},
       {"lueftung", {}, true, [] { Lueftung(0); }},
       {"lueftung_maxq", {{"MaxQ", "TRUE"}}, false, [] { Lueftung(0); }},
+      {"lueftung_maxq_werte", {{"MaxQ", "TRUE"}}, true, [] { Lueftung(0); }, true},
       {"felder_ohne_lasten", {{"Aufteilung", "TRUE"}, {"Lastprofil2", "FALSE"}}, false},
   };
   const std::string grund = Grundprojekt("grund", nullptr);
@@ -183,6 +186,12 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
         fs::copy_file(fs::path(quelle).replace_extension(begleiter), fs::path(datei).replace_extension(begleiter),
                       fs::copy_options::overwrite_existing);
     for (const auto& [k, v] : fall.aenderungen) SetProjectValue(datei, k, v);
+    if (fall.hoechstlast) {
+      auto z = Zeilen(datei);
+      for (size_t i = 1001; i < z.size(); ++i)
+        z[i] = Feld(z[i], 12, ParseReal(SplitTabs(z[i]).at(5)).value_or(99) <= 10.0 ? "4.00" : "-1.00");
+      Schreiben(datei, z);
+    }
 
     std::vector<std::string> texte;
     Stunden fenster;
