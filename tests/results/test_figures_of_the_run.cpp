@@ -63,10 +63,20 @@ double Gedruckt(const std::string& seite, const std::string& titel) {
   return std::stod(m[1].str());
 }
 
+// A printed balance "titel: total = part + part kWh": its total, and the
+// parts adding up to it (within the rounding of the three).
+double GedruckteSumme(const std::string& seite, const std::string& titel) {
+  std::smatch m;
+  if (!std::regex_search(seite, m, std::regex(titel + ": ([0-9.]+) = ([0-9.]+) \\+ ([0-9.]+) kWh"))) return NAN;
+  EXPECT_NEAR(std::stod(m[2].str()) + std::stod(m[3].str()), std::stod(m[1].str()), 1.5);
+  return std::stod(m[1].str());
+}
+
 struct Fall {
   const char* name;
   std::function<void(TForm1&)> eingeben;
   std::function<void(const Stunden&, const std::string&)> pruefen;
+  bool energien = true;  // the heat in and out as the hours summed them
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
@@ -86,6 +96,9 @@ class FiguresOfTheRun : public ::testing::TestWithParam<Fall> {
     Form6->hide();
     Form4->hide();
     SetPrinterOverride(-1);
+    // A new project keeps the recooler of an earlier one in this process.
+    mitRueckkuehler = false;
+    RueckkuehlerHeizen = true;
   }
   ScriptedInteraction ui;
   TForm1& f = *(CreateApplicationWindows(), Form1);
@@ -130,6 +143,7 @@ TEST_P(FiguresOfTheRun, AreThoseOfItsHours) {
   SetEscapeProbe(nullptr);
   const std::string seite = PdfSeite(pdf, 1);
   Resultat->show();
+  if (fall.energien) Energien(*st, seite);
   fall.pruefen(*st, seite);
   fs::remove(pdf);
 }
@@ -140,10 +154,12 @@ const Fall kFaelle[] = {
        f.ELeistung->button(1)->click();
        TippeUndVerlasse(f.ETSink2, "20");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
-       // The run followed the return temperature, no cooling load: no chiller ran.
+     [](const Stunden& st, const std::string&) {
+       // The run followed the return temperature, no cooling load: no chiller
+       // ran, the building asked nothing of it, the heat is the probes'.
        EXPECT_EQ(Zahl(R().EEnergieKaeltemaschine), 0.0);
+       EXPECT_FALSE(R().EKuehlbedarf->isVisible());
+       EXPECT_NEAR(Zahl(R().EQWaerme), st.Entzug(), 1.0);
        // The collectors' heat for hot water is what went into the store,
        // its losses included, and its caption says so.
        const std::string vorher = Fenstersprache;
@@ -156,8 +172,7 @@ const Fall kFaelle[] = {
        f.EFreecooling2->button(0)->click();
        TippeUndVerlasse(f.ETSink3, "16");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden& st, const std::string&) {
        Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
     {"Kaeltemaschine",
@@ -168,8 +183,7 @@ const Fall kFaelle[] = {
        TippeUndVerlasse(f.EMinDeckungFreecooling, "0.7");
        TippeUndVerlasse(f.ETSink3, "13");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden& st, const std::string&) {
        // The chiller took every hour (its condenser heat is 1.4 times its
        // cooling): the boreholes cooled nothing, the chiller the building.
        const double kaelte = Zahl(R().EEnergieKaeltemaschine);
@@ -178,8 +192,7 @@ const Fall kFaelle[] = {
        EXPECT_NEAR(kaelte, Zahl(R().EKuehlbedarf), 0.01 * kKuehlung);
      }},
     {"Aufteilung", [](TForm1& f) { f.EAufteilung->button(0)->click(); },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden&, const std::string&) {
        // The chiller cooled the building once, whichever field took its heat.
        EXPECT_NEAR(Zahl(R().EEnergieKaeltemaschine), kKuehlung, 0.03 * kKuehlung);
      }},
@@ -192,8 +205,7 @@ const Fall kFaelle[] = {
        TippeUndVerlasse(f.EJahresKuehllast, "0");
        TippeUndVerlasse(f.EKuehlleistung, "10");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden& st, const std::string&) {
        EXPECT_NEAR(Zahl(R().EQIstMin), -*std::min_element(st.q, st.q + 8761), 0.05 + 1e-9);
        Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
@@ -221,10 +233,65 @@ const Fall kFaelle[] = {
        EXPECT_NEAR(Zahl(R().ESummeQKuehl), st.Eintrag(), 40.0);
        ASSERT_GT(bedarf, 0.0);
        Deckung(bedarf, 1.0, getragen);
+       // The air's heating: what the probes gave in its hours, the rest unmet.
+       double heizen = 0.0, ungedeckt = 0.0;
+       int stunden = 0;
+       for (int h = 1; h <= 8760; ++h) {
+         const double d = QMaxStunde[h] - SupplyAirFanHeat(h);
+         if (d <= 0.0) continue;
+         heizen += d;
+         ungedeckt += std::max(0.0, d - std::max(0.0, st.q[h]));
+         stunden += d - std::max(0.0, st.q[h]) > 0.001;
+       }
+       ASSERT_GT(ungedeckt, 1000.0);
+       EXPECT_NEAR(Zahl(R().EQLuftUngedeckt), ungedeckt, 2.0);
+       EXPECT_NEAR(Zahl(R().EStundenLuftUngedeckt), stunden, 2.0);
+       EXPECT_NEAR(GedruckteSumme(seite, "Heizbedarf Zuluft = Sonden \\+ ungedeckt"), heizen, 1.0);
        // The report states the plant's flow and the drop the window shows.
        EXPECT_NEAR(Gedruckt(seite, "Sondendurchsatz:"), mMax, 0.0005 + 1e-9);
        EXPECT_EQ(Gedruckt(seite, "Druckabfall Sonde bei Auslegungsbedingung="), Zahl(R().EDruckabfallSonde));
        EXPECT_NE(seite.find(R().Elaminar->text().toStdString() + ")"), std::string::npos);
+     },
+     false},
+    {"Rueckkuehler",
+     [](TForm1& f) {
+       f.EFreecooling2->button(0)->click();
+       TippeUndVerlasse(f.ETSink3, "16");
+       f.Rckkhler1->trigger();
+       f.ERueckkuehler->button(0)->click();
+       TippeUndVerlasse(f.ERueckkuehlLeistung, "20");
+       RueckkuehlerHeizen = false;  // a project's "rejecting" recooler: no control sets it
+     },
+     [](const Stunden& st, const std::string&) {
+       // The recooler rejected some of the building's heat to the air: the
+       // boreholes' share is what they took.
+       EXPECT_LT(Zahl(R().EQWT), -100.0);
+       Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
+     }},
+    {"NurLuft",
+     [](TForm1& f) {
+       f.Rckkhler1->trigger();
+       f.ERueckkuehler->button(0)->click();
+       TippeUndVerlasse(f.ERueckkuehlLeistung, "20");
+       TippeUndVerlasse(f.ETa_nurLuftbetrieb, "5");
+     },
+     [](const Stunden& st, const std::string& seite) {
+       // The heat pump's hours from 5 °C on are the air's, the probes rest;
+       // probes and air give what the heat pump asked.
+       double luft = 0.0, gefragt = 0.0, sonden = 0.0;
+       int stunden = 0;
+       for (int h = 1; h <= 8760; ++h) {
+         gefragt += std::max(0.0, QWPStunde[h]);
+         if (QWPStunde[h] <= 0.0 || Aussentemperatur[h] < 5.0) continue;
+         luft += QWPStunde[h];
+         sonden += std::fabs(st.q[h]);
+         ++stunden;
+       }
+       ASSERT_GT(stunden, 100);
+       EXPECT_EQ(sonden, 0.0);
+       EXPECT_NEAR(Zahl(R().EQNurLuft), luft, 1.0);
+       EXPECT_EQ(Zahl(R().EStundenNurLuft), stunden);
+       EXPECT_NEAR(GedruckteSumme(seite, "Wärmebezug der WP = Sonden \\+ nur Aussenluft"), gefragt, 2.0);
      }},
 };
 
