@@ -63,8 +63,7 @@ double Gedruckt(const std::string& seite, const std::string& titel) {
   return std::stod(m[1].str());
 }
 
-// A printed balance "titel: total = part + part kWh": its total, and the
-// parts adding up to it (within the rounding of the three).
+// A printed balance "titel: total = part + part kWh": its total, the parts adding up to it.
 double GedruckteSumme(const std::string& seite, const std::string& titel) {
   std::smatch m;
   if (!std::regex_search(seite, m, std::regex(titel + ": ([0-9.]+) = ([0-9.]+) \\+ ([0-9.]+) kWh"))) return NAN;
@@ -234,14 +233,12 @@ const Fall kFaelle[] = {
        ASSERT_GT(bedarf, 0.0);
        Deckung(bedarf, 1.0, getragen);
        // The air's heating: what the probes gave in its hours, the rest unmet.
-       double heizen = 0.0, ungedeckt = 0.0;
-       int stunden = 0;
+       double heizen = 0.0, ungedeckt = 0.0, stunden = 0.0;
        for (int h = 1; h <= 8760; ++h) {
-         const double d = QMaxStunde[h] - SupplyAirFanHeat(h);
-         if (d <= 0.0) continue;
+         const double d = std::max(0.0, QMaxStunde[h] - SupplyAirFanHeat(h)), rest = d - std::max(0.0, st.q[h]);
          heizen += d;
-         ungedeckt += std::max(0.0, d - std::max(0.0, st.q[h]));
-         stunden += d - std::max(0.0, st.q[h]) > 0.001;
+         ungedeckt += std::max(0.0, rest);
+         stunden += rest > 0.001;
        }
        ASSERT_GT(ungedeckt, 1000.0);
        EXPECT_NEAR(Zahl(R().EQLuftUngedeckt), ungedeckt, 2.0);
@@ -253,19 +250,16 @@ const Fall kFaelle[] = {
        EXPECT_NE(seite.find(R().Elaminar->text().toStdString() + ")"), std::string::npos);
      },
      false},
-    {"Rueckkuehler",
+    {"Rueckkuehler",  // it rejects to the air heat the boreholes then do not take
      [](TForm1& f) {
        f.EFreecooling2->button(0)->click();
-       TippeUndVerlasse(f.ETSink3, "16");
        f.Rckkhler1->trigger();
        f.ERueckkuehler->button(0)->click();
        TippeUndVerlasse(f.ERueckkuehlLeistung, "20");
        RueckkuehlerHeizen = false;  // a project's "rejecting" recooler: no control sets it
      },
      [](const Stunden& st, const std::string&) {
-       // The recooler rejected some of the building's heat to the air: the
-       // boreholes' share is what they took.
-       EXPECT_LT(Zahl(R().EQWT), -100.0);
+       EXPECT_LT(Zahl(R().EQWT), -1000.0);
        Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
     {"NurLuft",
@@ -276,18 +270,16 @@ const Fall kFaelle[] = {
        TippeUndVerlasse(f.ETa_nurLuftbetrieb, "5");
      },
      [](const Stunden& st, const std::string& seite) {
-       // The heat pump's hours from 5 °C on are the air's, the probes rest;
-       // probes and air give what the heat pump asked.
-       double luft = 0.0, gefragt = 0.0, sonden = 0.0;
-       int stunden = 0;
+       // The heat pump's hours from 5 °C on are the air's, the probes rest.
+       double luft = 0.0, gefragt = 0.0, sonden = 0.0, stunden = 0.0;
        for (int h = 1; h <= 8760; ++h) {
+         const bool warm = QWPStunde[h] > 0.0 && Aussentemperatur[h] >= 5.0;
          gefragt += std::max(0.0, QWPStunde[h]);
-         if (QWPStunde[h] <= 0.0 || Aussentemperatur[h] < 5.0) continue;
-         luft += QWPStunde[h];
-         sonden += std::fabs(st.q[h]);
-         ++stunden;
+         luft += warm ? QWPStunde[h] : 0.0;
+         sonden += warm ? std::fabs(st.q[h]) : 0.0;
+         stunden += warm;
        }
-       ASSERT_GT(stunden, 100);
+       ASSERT_GT(stunden, 100.0);
        EXPECT_EQ(sonden, 0.0);
        EXPECT_NEAR(Zahl(R().EQNurLuft), luft, 1.0);
        EXPECT_EQ(Zahl(R().EStundenNurLuft), stunden);
