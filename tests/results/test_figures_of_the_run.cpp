@@ -67,8 +67,8 @@ double Gedruckt(const std::string& seite, const std::string& titel) {
 double GedruckteSumme(const std::string& seite, const std::string& titel) {
   std::smatch m;
   if (!std::regex_search(seite, m, std::regex(titel + ": ([0-9.]+) = ([0-9.]+) \\+ ([0-9.]+) kWh"))) return NAN;
-  EXPECT_NEAR(std::stod(m[2].str()) + std::stod(m[3].str()), std::stod(m[1].str()), 1.5);
-  return std::stod(m[1].str());
+  const double ganzes = std::stod(m[1].str());
+  return std::fabs(std::stod(m[2].str()) + std::stod(m[3].str()) - ganzes) < 1.5 ? ganzes : NAN;
 }
 
 struct Fall {
@@ -271,16 +271,15 @@ const Fall kFaelle[] = {
      },
      [](const Stunden& st, const std::string& seite) {
        // The heat pump's hours from 5 °C on are the air's, the probes rest.
-       double luft = 0.0, gefragt = 0.0, sonden = 0.0, stunden = 0.0;
+       double luft = 0.0, gefragt = 0.0, stunden = 0.0;
        for (int h = 1; h <= 8760; ++h) {
-         const bool warm = QWPStunde[h] > 0.0 && Aussentemperatur[h] >= 5.0;
-         gefragt += std::max(0.0, QWPStunde[h]);
-         luft += warm ? QWPStunde[h] : 0.0;
-         sonden += warm ? std::fabs(st.q[h]) : 0.0;
+         const double q = std::max(0.0, QWPStunde[h]), warm = q > 0.0 && Aussentemperatur[h] >= 5.0;
+         gefragt += q;
+         luft += warm * q;
          stunden += warm;
+         EXPECT_TRUE(!warm || st.q[h] == 0.0) << h;
        }
        ASSERT_GT(stunden, 100.0);
-       EXPECT_EQ(sonden, 0.0);
        EXPECT_NEAR(Zahl(R().EQNurLuft), luft, 1.0);
        EXPECT_EQ(Zahl(R().EStundenNurLuft), stunden);
        EXPECT_NEAR(GedruckteSumme(seite, "Wärmebezug der WP = Sonden \\+ nur Aussenluft"), gefragt, 2.0);
