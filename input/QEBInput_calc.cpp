@@ -84,7 +84,7 @@ bool EigenerDurchgang(TForm1& f) {
 
   const bool systemAlt = Systemsimulation;
   const int lastYearAlt = LastYear;
-  LaufLastenErzeugen(f);
+  LaufLastenErzeugen(f, true);
   EingabeNeuLesen(lastYearAlt, true);
   Systemsimulation = systemAlt;
 

@@ -519,14 +519,14 @@ int LaufBeginnen(int lastYear) {
   return schritteProStunde;
 }
 
-void LaufLastenErzeugen(TForm1& f) {
+void LaufLastenErzeugen(TForm1& f, bool eingabenAuchBeiDirektkuehlung) {
   if (!((f.InputFileErzeugen->itemIndex() == 0 && !Systemsimulation) || EingabedateiFehlt())) return;
   if (!Sprungantwort) {
     Zeitschritt = 60;
     f.EZeitschritt->setText(QStringLiteral("60"));
   }
   f.EwriteFile->setItemIndex(0);
-  if (!DirektkuehlungWP) f.EingabenUebernehmen();
+  if (!DirektkuehlungWP || eingabenAuchBeiDirektkuehlung) f.EingabenUebernehmen();
   // The plant is switched on again after the re-read.
   GenerateRunLoads(Inputfile2);
 }
@@ -579,7 +579,7 @@ bool TForm4::EinLauf(int& durchgang) {
   const bool systemAlt = Systemsimulation;
   const bool leistungAlt = Leistung;
   const int lastYearAlt = LastYear;
-  LaufLastenErzeugen(*Form1);
+  LaufLastenErzeugen(*Form1, false);
   // 5.3
   if (Sprungantwort) {
     Leistung = leistungAlt;
