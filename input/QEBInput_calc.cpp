@@ -84,16 +84,7 @@ bool EigenerDurchgang(TForm1& f) {
 
   const bool systemAlt = Systemsimulation;
   const int lastYearAlt = LastYear;
-  if ((f.InputFileErzeugen->itemIndex() == 0 && !Systemsimulation) || EingabedateiFehlt()) {
-    if (!Sprungantwort) {
-      Zeitschritt = 60;
-      f.EZeitschritt->setText(QStringLiteral("60"));
-    }
-    f.EwriteFile->setItemIndex(0);
-    f.EingabenUebernehmen();
-    // The plant is switched on again after the re-read.
-    GenerateRunLoads(Inputfile2);
-  }
+  LaufLastenErzeugen(f, true);
   EingabeNeuLesen(lastYearAlt, true);
   Systemsimulation = systemAlt;
 

@@ -105,6 +105,16 @@ double Kollektorertrag() {
   return s;
 }
 
+// An energy with its hours, "12345 kWh  (678 h)".
+QString EnergieUndStunden(double kwh, int stunden) {
+  return Zahl(kwh, 0) + QStringLiteral(" kWh  (") + Zahl(stunden, 0) + QStringLiteral(" h)");
+}
+// What adds up, as its caption says: "total = part + part kWh".
+QString Summe(double ganzes, double teil1, double teil2) {
+  return Zahl(ganzes, 0) + QStringLiteral(" = ") + Zahl(teil1, 0) + QStringLiteral(" + ") + Zahl(teil2, 0) +
+         QStringLiteral(" kWh");
+}
+
 const std::vector<Berichtszeile> kZeilen = {
     // Requirement line: long form in the main report, short in the window reports.
     {0.08, 0.13, kHauptbericht, SiaZeile, 719, "", " ", SiaLang, ""},
@@ -146,6 +156,16 @@ const std::vector<Berichtszeile> kZeilen = {
      [] { return Zahl(0.0 - QTABS, 1); }, " kWh"},
     {0.08, 0.89, kAlle, [] { return Systemsimulation && MaxQ; }, 992, "", " = ",
      [] { return Zahl(Kuehlbedarf, 1); }, " kWh"},
+    // The air's heating the coil could not carry, and the heat the heat pump
+    // drew from the air alone: each with what it adds up to.
+    {0.08, 0.92, kAlle, ZuluftHeizungBegrenzt, 1021, "", " ",
+     [] { return EnergieUndStunden(QLuftUngedecktSumme, StundenLuftUngedeckt); }, ""},
+    {0.08, 0.935, kAlle, ZuluftHeizungBegrenzt, 1024, "", ": ",
+     [] { return Summe(ZuluftHeizbedarfDesLaufs(), QHeizSumme, QLuftUngedecktSumme); }, ""},
+    {0.08, 0.92, kAlle, NurLuftbetriebGesetzt, 1023, "", " ", [] { return EnergieUndStunden(QNurLuftJahr, StundenNurLuft); },
+     ""},
+    {0.08, 0.935, kAlle, NurLuftbetriebGesetzt, 1025, "", ": ",
+     [] { return Summe(QHeizSumme + QNurLuftJahr, QHeizSumme, QNurLuftJahr); }, ""},
     // Right column: the load profile's figures.
     {0.6, 0.65, kAlle, Profil, 528, "", " = ", FELD(EHeizleistung_Vollast), " kW"},
     {0.6, 0.665, kAlle, Profil, 524, "", " = ", FELD(ECOP_Volllast), ""},

@@ -13,6 +13,8 @@
 
 namespace qeb {
 
+class TForm1;
+
 // ---- run state of the windows ----
 
 // In the middle years of a run only February and July are drawn.
@@ -50,6 +52,13 @@ void MonatsstatistikZuruecksetzen();
 // statistics reset, the step counter at the start of year 1 of `lastYear`.
 // Returns the steps per hour.
 int LaufBeginnen(int lastYear);
+
+// The pass's hourly loads, generated from the project's description when the
+// pass reads none of its own (the graph window's run and the input window's
+// own calculation alike), after the controls are taken into the shared state:
+// the graph window's run leaves a direct-cooling plant's state as it is, the
+// input window's own calculation takes its controls whatever the plant.
+void LaufLastenErzeugen(TForm1& f, bool eingabenAuchBeiDirektkuehlung);
 
 // Sized probe length per borehole (0 = the whole project).
 extern double SondenlaengeJeSonde[601];

@@ -519,6 +519,18 @@ int LaufBeginnen(int lastYear) {
   return schritteProStunde;
 }
 
+void LaufLastenErzeugen(TForm1& f, bool eingabenAuchBeiDirektkuehlung) {
+  if (!((f.InputFileErzeugen->itemIndex() == 0 && !Systemsimulation) || EingabedateiFehlt())) return;
+  if (!Sprungantwort) {
+    Zeitschritt = 60;
+    f.EZeitschritt->setText(QStringLiteral("60"));
+  }
+  f.EwriteFile->setItemIndex(0);
+  if (!DirektkuehlungWP || eingabenAuchBeiDirektkuehlung) f.EingabenUebernehmen();
+  // The plant is switched on again after the re-read.
+  GenerateRunLoads(Inputfile2);
+}
+
 bool TForm4::EinLauf(int& durchgang) {
   Button6->hide();
   if (!DirektkuehlungWP) Form1->EingabenUebernehmen();
@@ -567,16 +579,7 @@ bool TForm4::EinLauf(int& durchgang) {
   const bool systemAlt = Systemsimulation;
   const bool leistungAlt = Leistung;
   const int lastYearAlt = LastYear;
-  if ((Form1->InputFileErzeugen->itemIndex() == 0 && !Systemsimulation) || EingabedateiFehlt()) {
-    if (!Sprungantwort) {
-      Zeitschritt = 60;
-      Form1->EZeitschritt->setText(QStringLiteral("60"));
-    }
-    Form1->EwriteFile->setItemIndex(0);
-    if (!DirektkuehlungWP) Form1->EingabenUebernehmen();
-    // The plant is switched on again after the re-read.
-    GenerateRunLoads(Inputfile2);
-  }
+  LaufLastenErzeugen(*Form1, false);
   // 5.3
   if (Sprungantwort) {
     Leistung = leistungAlt;

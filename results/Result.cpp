@@ -107,7 +107,33 @@ double AnlageKuehlungDurchSonden() {
   return teil;
 }
 
+// The part of the free-cooling demand that the boreholes took: in each
+// free-cooling hour the heat they took in, at most what the building's
+// circuit brought (a recooler that rejects heat to the air takes the rest), kWh.
+double FreecoolingDurchSonden() {
+  const int schritte = std::clamp(SchritteProJahr, 0, kStunden);
+  double teil = 0.0;
+  for (int h = 1; h <= schritte; ++h)
+    if (QStunde[h] < 0.0 && QFreecoolingStunde[h] < 0.0)
+      teil += std::min(-QStunde[h], -QFreecoolingStunde[h]) * Zeitschritt / 60.0;
+  return teil;
+}
+
+// "Nur Luftbetrieb ab Ta" stands at this value when it is not set.
+constexpr double kNieNurLuft = 1000.0;
+
 }  // namespace
+
+bool ZuluftHeizungBegrenzt() { return Systemsimulation && MaxQ && !MaxQKuehl; }
+
+double ZuluftHeizbedarfDesLaufs() {
+  const int schritte = std::clamp(SchritteProJahr, 0, kStunden);
+  double bedarf = 0.0;
+  for (int h = 1; h <= schritte; ++h) bedarf += std::max(0.0, QMaxStunde[h] - SupplyAirFanHeat(h)) * Zeitschritt / 60.0;
+  return bedarf;
+}
+
+bool NurLuftbetriebGesetzt() { return mitRueckkuehler && RueckkuehlerHeizen && Ta_nurLuftbetrieb < kNieNurLuft; }
 
 void SetBerechnung(Berechnungsfunktion f) { g_berechnung = f; }
 
@@ -279,7 +305,10 @@ void TResultat::aktuell() {
   // The figures of the load profile belong to a run of that profile; a run
   // of the whole plant reports its own hours.
   const bool profil = Lastprofil2 && !Systemsimulation;
-  const bool bedarf = profil || WP;
+  // A run that follows a given return temperature asks nothing of the
+  // building: the profile's heating and cooling demands are not its own.
+  const bool profilBedarf = profil && LeistungVorgabe;
+  const bool bedarf = profilBedarf || WP;
   if (auto* l = findChild<QLabel*>(QStringLiteral("Waermebedarf"))) l->setVisible(bedarf);
   if (auto* l = findChild<QLabel*>(QStringLiteral("Waermeentzug"))) l->setVisible(!bedarf);
 
@@ -321,7 +350,7 @@ void TResultat::aktuell() {
   }
 
   // 6., 7. Heat and electricity.
-  Zahl(EQWaerme, WP ? QWaermeWP : (profil ? JahresheizlastTotal : QHeizSumme), 0);
+  Zahl(EQWaerme, WP ? QWaermeWP : (profilBedarf ? JahresheizlastTotal : QHeizSumme), 0);
   Zahl(EQStrom, QStromWP, 0);
   COPmittel = QStromWP != 0.0 ? QHeizSumme / QStromWP + 1.0 : 0.0;
   JAZ = QStromWP != 0.0 ? Anteil(QHeizSumme, QStromWP + QStromSondenpumpe) + 1.0 : 0.0;
@@ -415,14 +444,31 @@ void TResultat::aktuell() {
     Zahl(EQSpitzeFeb, Lastprofil2 ? QSondeVollast : QSpitzeFeb, 1);
     if (Freecooling) {
       Zahl(EKuehlbedarf, Kuehlbedarf, 0);
-      // The share of that cooling the boreholes covered: both amounts.
-      Zahl(EDeckungsbeitrag, Prozent(0.0 - QFreecooling, Kuehlbedarf), 1);
+      // The share of that cooling the boreholes covered, not what a recooler
+      // rejected to the air.
+      Zahl(EDeckungsbeitrag, Prozent(FreecoolingDurchSonden(), Kuehlbedarf), 1);
     }
   }
   // 16. The profile's cooling demand, held as injection (negative), shown as
   // a demand; with free cooling the run's demand stands, the one its share
   // is of (loads read from a file describe none).
-  if (profil && !Freecooling) Zahl(EKuehlbedarf, JahreskuehllastTotal, 0);
+  if (profilBedarf && !Freecooling) Zahl(EKuehlbedarf, JahreskuehllastTotal, 0);
+  const bool kuehlbedarf = Systemsimulation || LeistungVorgabe;
+  SetShown({EKuehlbedarf, L_EKuehlbedarf, U_EKuehlbedarf, EDeckungsbeitrag, L_EDeckungsbeitrag, U_EDeckungsbeitrag},
+           kuehlbedarf);
+
+  // The air's heating that the coil could not carry, and the heat pump's
+  // heat from the air alone: the rest of what the building and the heat pump
+  // asked beyond the probes.
+  SetShown({EQLuftUngedeckt, L_EQLuftUngedeckt, U_EQLuftUngedeckt, EStundenLuftUngedeckt, L_EStundenLuftUngedeckt,
+            U_EStundenLuftUngedeckt},
+           ZuluftHeizungBegrenzt());
+  Zahl(EQLuftUngedeckt, QLuftUngedecktSumme, 0);
+  Ganz(EStundenLuftUngedeckt, StundenLuftUngedeckt);
+  SetShown({EQNurLuft, L_EQNurLuft, U_EQNurLuft, EStundenNurLuft, L_EStundenNurLuft, U_EStundenNurLuft},
+           NurLuftbetriebGesetzt());
+  Zahl(EQNurLuft, QNurLuftJahr, 0);
+  Ganz(EStundenNurLuft, StundenNurLuft);
 
   // 17. No results yet: one calculation per showing, then what there is.
   if (QKuehlSumme == 0.0 && QHeizSumme == 0.0 && automatischeLaeufe_ == 0) {
@@ -498,7 +544,8 @@ void TResultat::aktuell() {
     for (QLineEdit* e : {ESummeQZusatz, ESummeQHilf, EQWaerme, EQStrom, ECOPmittel, EJAZ, ESummeQKuehl,
                          EEnergieKaeltemaschine, ESummeQHeiz, ETSinkMin, ETSinkMax, EQIstMax, EQIstMin, EQSollMax,
                          EQSollMin, EEnergieWRG, EBelastung, ESpez_Entzug_kWh, EStundenUeberSoll, EVollaststunden,
-                         EQTABS, EDeckungsbeitrag, EQWT, EQKoll, EQKollspez, EWWDeckung})
+                         EQTABS, EDeckungsbeitrag, EQWT, EQKoll, EQKollspez, EWWDeckung, EQLuftUngedeckt,
+                         EStundenLuftUngedeckt, EQNurLuft, EStundenNurLuft})
       e->clear();
     SetShown({ESIA384_6_ja, ESIA384_6_nein, ER1_4, EReg, U_EReg}, false);
   }

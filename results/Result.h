@@ -42,6 +42,15 @@ void LaufergebnisseUebernehmen();
 // probe, kWh/m (negative when it put more in); 0 without probe metres.
 double SpezEntzugsenergieDesLaufs();
 
+// The ventilation plant limited to the air's demand ("Max. Kühl- und
+// Heizlast"): the heating the coil could not carry is left unmet and shown.
+bool ZuluftHeizungBegrenzt();
+// The air's heating demand of the last year, from its hours, kWh.
+double ZuluftHeizbedarfDesLaufs();
+// "Nur Luftbetrieb ab Ta" is set for an exchanger that draws heat from the
+// air: from that outdoor temperature the heat pump's heat is the air's.
+bool NurLuftbetriebGesetzt();
+
 // A run of the whole plant sets its probe flow hour by hour: its largest
 // flow (the whole circuit's, kg/s), the pressure drop at it and whether that
 // flow is laminar. False for any other run, which has the design flow.

@@ -56,7 +56,8 @@ const std::map<int, std::string> kWortlaut = {
     {533, "Heizenergie Warmwasser"}, {534, "Bandlast Heizenergie"}, {535, "Kühlenergie ohne Bandlast"},
     {536, "Bandlast Kühlenergie"}, {537, "Dauerbetrieb Ende Februar "}, {606, "Absorberfläche der Kollektoren total"},
     {615, "Azimut Kollektoren"}, {616, "Neigung Kollektoren"}, {646, "Solar - Ertrag ="}, {714, "Spez. Sondenbelastung"},
-    {719, "Norm SIA 384/6 eingehalten ?"}};
+    {719, "Norm SIA 384/6 eingehalten ?"}, {1021, "Zuluft-Heizung ungedeckt ="}, {1023, "Wärme nur aus Aussenluft ="},
+    {1024, "Heizbedarf Zuluft = Sonden + ungedeckt"}, {1025, "Wärmebezug der WP = Sonden + nur Aussenluft"}};
 
 std::string Z(double v, int d) { return QString::number(v, 'f', d).toStdString(); }
 std::string T(QLineEdit* e) { return e->text().toStdString(); }

@@ -63,10 +63,19 @@ double Gedruckt(const std::string& seite, const std::string& titel) {
   return std::stod(m[1].str());
 }
 
+// A printed balance "titel: total = part + part kWh": its total, the parts adding up to it.
+double GedruckteSumme(const std::string& seite, const std::string& titel) {
+  std::smatch m;
+  if (!std::regex_search(seite, m, std::regex(titel + ": ([0-9.]+) = ([0-9.]+) \\+ ([0-9.]+) kWh"))) return NAN;
+  const double ganzes = std::stod(m[1].str());
+  return std::fabs(std::stod(m[2].str()) + std::stod(m[3].str()) - ganzes) < 1.5 ? ganzes : NAN;
+}
+
 struct Fall {
   const char* name;
   std::function<void(TForm1&)> eingeben;
   std::function<void(const Stunden&, const std::string&)> pruefen;
+  bool energien = true;  // the heat in and out as the hours summed them
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
@@ -86,6 +95,9 @@ class FiguresOfTheRun : public ::testing::TestWithParam<Fall> {
     Form6->hide();
     Form4->hide();
     SetPrinterOverride(-1);
+    // A new project keeps the recooler of an earlier one in this process.
+    mitRueckkuehler = false;
+    RueckkuehlerHeizen = true;
   }
   ScriptedInteraction ui;
   TForm1& f = *(CreateApplicationWindows(), Form1);
@@ -130,6 +142,7 @@ TEST_P(FiguresOfTheRun, AreThoseOfItsHours) {
   SetEscapeProbe(nullptr);
   const std::string seite = PdfSeite(pdf, 1);
   Resultat->show();
+  if (fall.energien) Energien(*st, seite);
   fall.pruefen(*st, seite);
   fs::remove(pdf);
 }
@@ -140,10 +153,12 @@ const Fall kFaelle[] = {
        f.ELeistung->button(1)->click();
        TippeUndVerlasse(f.ETSink2, "20");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
-       // The run followed the return temperature, no cooling load: no chiller ran.
+     [](const Stunden& st, const std::string&) {
+       // The run followed the return temperature, no cooling load: no chiller
+       // ran, the building asked nothing of it, the heat is the probes'.
        EXPECT_EQ(Zahl(R().EEnergieKaeltemaschine), 0.0);
+       EXPECT_FALSE(R().EKuehlbedarf->isVisible());
+       EXPECT_NEAR(Zahl(R().EQWaerme), st.Entzug(), 1.0);
        // The collectors' heat for hot water is what went into the store,
        // its losses included, and its caption says so.
        const std::string vorher = Fenstersprache;
@@ -156,8 +171,7 @@ const Fall kFaelle[] = {
        f.EFreecooling2->button(0)->click();
        TippeUndVerlasse(f.ETSink3, "16");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden& st, const std::string&) {
        Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
     {"Kaeltemaschine",
@@ -168,8 +182,7 @@ const Fall kFaelle[] = {
        TippeUndVerlasse(f.EMinDeckungFreecooling, "0.7");
        TippeUndVerlasse(f.ETSink3, "13");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden& st, const std::string&) {
        // The chiller took every hour (its condenser heat is 1.4 times its
        // cooling): the boreholes cooled nothing, the chiller the building.
        const double kaelte = Zahl(R().EEnergieKaeltemaschine);
@@ -178,8 +191,7 @@ const Fall kFaelle[] = {
        EXPECT_NEAR(kaelte, Zahl(R().EKuehlbedarf), 0.01 * kKuehlung);
      }},
     {"Aufteilung", [](TForm1& f) { f.EAufteilung->button(0)->click(); },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden&, const std::string&) {
        // The chiller cooled the building once, whichever field took its heat.
        EXPECT_NEAR(Zahl(R().EEnergieKaeltemaschine), kKuehlung, 0.03 * kKuehlung);
      }},
@@ -192,8 +204,7 @@ const Fall kFaelle[] = {
        TippeUndVerlasse(f.EJahresKuehllast, "0");
        TippeUndVerlasse(f.EKuehlleistung, "10");
      },
-     [](const Stunden& st, const std::string& seite) {
-       Energien(st, seite);
+     [](const Stunden& st, const std::string&) {
        EXPECT_NEAR(Zahl(R().EQIstMin), -*std::min_element(st.q, st.q + 8761), 0.05 + 1e-9);
        Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
      }},
@@ -221,10 +232,57 @@ const Fall kFaelle[] = {
        EXPECT_NEAR(Zahl(R().ESummeQKuehl), st.Eintrag(), 40.0);
        ASSERT_GT(bedarf, 0.0);
        Deckung(bedarf, 1.0, getragen);
+       // The air's heating: what the probes gave in its hours, the rest unmet.
+       double heizen = 0.0, ungedeckt = 0.0, stunden = 0.0;
+       for (int h = 1; h <= 8760; ++h) {
+         const double d = std::max(0.0, QMaxStunde[h] - SupplyAirFanHeat(h)), rest = d - std::max(0.0, st.q[h]);
+         heizen += d;
+         ungedeckt += std::max(0.0, rest);
+         stunden += rest > 0.001;
+       }
+       ASSERT_GT(ungedeckt, 1000.0);
+       EXPECT_NEAR(Zahl(R().EQLuftUngedeckt), ungedeckt, 2.0);
+       EXPECT_NEAR(Zahl(R().EStundenLuftUngedeckt), stunden, 2.0);
+       EXPECT_NEAR(GedruckteSumme(seite, "Heizbedarf Zuluft = Sonden \\+ ungedeckt"), heizen, 1.0);
        // The report states the plant's flow and the drop the window shows.
        EXPECT_NEAR(Gedruckt(seite, "Sondendurchsatz:"), mMax, 0.0005 + 1e-9);
        EXPECT_EQ(Gedruckt(seite, "Druckabfall Sonde bei Auslegungsbedingung="), Zahl(R().EDruckabfallSonde));
        EXPECT_NE(seite.find(R().Elaminar->text().toStdString() + ")"), std::string::npos);
+     },
+     false},
+    {"Rueckkuehler",  // it rejects to the air heat the boreholes then do not take
+     [](TForm1& f) {
+       f.EFreecooling2->button(0)->click();
+       f.Rckkhler1->trigger();
+       f.ERueckkuehler->button(0)->click();
+       TippeUndVerlasse(f.ERueckkuehlLeistung, "20");
+       RueckkuehlerHeizen = false;  // a project's "rejecting" recooler: no control sets it
+     },
+     [](const Stunden& st, const std::string&) {
+       EXPECT_LT(Zahl(R().EQWT), -1000.0);
+       Deckung(kKuehlung, 0.03 * kKuehlung, st.Eintrag());
+     }},
+    {"NurLuft",
+     [](TForm1& f) {
+       f.Rckkhler1->trigger();
+       f.ERueckkuehler->button(0)->click();
+       TippeUndVerlasse(f.ERueckkuehlLeistung, "20");
+       TippeUndVerlasse(f.ETa_nurLuftbetrieb, "5");
+     },
+     [](const Stunden& st, const std::string& seite) {
+       // The heat pump's hours from 5 °C on are the air's, the probes rest.
+       double luft = 0.0, gefragt = 0.0, stunden = 0.0;
+       for (int h = 1; h <= 8760; ++h) {
+         const double q = std::max(0.0, QWPStunde[h]), warm = q > 0.0 && Aussentemperatur[h] >= 5.0;
+         gefragt += q;
+         luft += warm * q;
+         stunden += warm;
+         EXPECT_TRUE(!warm || st.q[h] == 0.0) << h;
+       }
+       ASSERT_GT(stunden, 100.0);
+       EXPECT_NEAR(Zahl(R().EQNurLuft), luft, 1.0);
+       EXPECT_EQ(Zahl(R().EStundenNurLuft), stunden);
+       EXPECT_NEAR(GedruckteSumme(seite, "Wärmebezug der WP = Sonden \\+ nur Aussenluft"), gefragt, 2.0);
      }},
 };
 
