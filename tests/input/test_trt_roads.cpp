@@ -211,6 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
               const std::vector<std::string> z = CrlfZeilen(Lies("TRT_Temp.txt"));
               ASSERT_EQ(z.size(), 145u);
               EXPECT_EQ(z[8], "Sondenlaenge [m] = \t100.0");
+              // Hour 120 was simulated: the fluid of the first layer has its temperature.
+              EXPECT_GT(std::stod(SplitTabs(z[144]).at(2)), 5.0) << z[144];
               TestLeistung(t);
               EXPECT_NEAR(TRTQSource[100], 0.0, 1e-9);
               t.WieGetippt();
