@@ -338,7 +338,7 @@ void ReadGroundLayerTable() {
                         ", Zeile / line " + std::to_string(li + 1) + " (" + keys[k] + ")");
     // What rock and soil can be, from dry peat to rock salt and ore: a layer
     // of 1e-300 W/mK would run as a cell of almost no conductivity.
-    static const ValueRange boden[5] = {{0.01, 1e5}, {-100, 150}, {0.05, 10}, {100, 5000}, {100, 6000}};
+    static const ValueRange boden[5] = {{0.01, 1e5}, {-100, 150}, GroundConductivityRange(), {100, 5000}, {100, 6000}};
     static const char* const einheit[5] = {"m", ("\xB0" "C"), "W/mK", "J/kgK", "kg/m3"};
     for (size_t k = 0; k < 5; ++k)
       if (v[k] < boden[k].lo || v[k] > boden[k].hi)

@@ -167,6 +167,10 @@ const ValueRange* RangeOf(std::string_view key);
 // refuse values outside it.
 std::optional<ValueRange> RunRangeOf(std::string_view key);
 
+// What ground conducts, W/mK: the one range of the project's ground
+// conductivities, the ground layer table's and the response test's.
+ValueRange GroundConductivityRange();
+
 // Empty when `value` is finite and lies in the range of `key`, else the text
 // that says why not (the value and the allowed range).
 std::string RangeViolation(std::string_view key, double value);

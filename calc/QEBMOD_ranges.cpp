@@ -33,9 +33,11 @@ constexpr double kResistance = 10000;
 constexpr double kLambda = 1000;       // W/mK
 // The run takes no material that conducts, stores or weighs nothing.
 constexpr double kLambdaMin = 0.1;     // W/mK
-// Ground and fill conduct at most as well as the best rock.
-constexpr double kLambdaGround = 10;   // W/mK
-constexpr double kLambdaGroundMin = 0.2;  // W/mK, dry loose soil
+// Ground conducts from dry loose soil to the best rock, a fill from a
+// loose one to the best rock: W/mK. Every reader and edit of a ground or
+// fill conductivity takes these.
+constexpr ValueRange kLambdaGround{0.2, 10};
+constexpr ValueRange kLambdaFill{kLambdaMin, kLambdaGround.hi};
 constexpr double kRho = 30000;         // kg/m3
 constexpr double kCp = 100000;         // J/kgK
 constexpr double kMassFlow = 10000;    // kg/s
@@ -71,7 +73,7 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"Bu", {0, kDiameter}},
       {"RaKorr_einfachU", {0, 100}},
       // fill
-      {"lambdaFill", {kLambdaMin, kLambdaGround}},
+      {"lambdaFill", kLambdaFill},
       {"rhoFill", {1, kRho}},
       {"cpFill", {1, kCp}},
       {"lambdaFillV", {0, kLambda}},
@@ -88,7 +90,7 @@ const std::unordered_map<std::string_view, ValueRange>& Table() {
       {"cpGlykol", {0, kCp}},
       {"mKuehl", {0, kMassFlow}},
       // ground
-      {"lambdaErd", {kLambdaGroundMin, kLambdaGround}},
+      {"lambdaErd", kLambdaGround},
       {"rhoErd", {1, kRho}},
       {"cpErd", {1, kCp}},
       {"lambdaErde", {0, kLambda}},
@@ -384,6 +386,8 @@ const HourlyRanges& HourlyValueRanges() {
   return r;
 }
 
+ValueRange GroundConductivityRange() { return kLambdaGround; }
+
 const ValueRange* RangeOf(std::string_view key) {
   const std::string_view base = BaseKey(key);
   if (base == "Laufzeit" && Durchschnittsentzug) return &kLaufzeitEnergie;
@@ -409,8 +413,8 @@ std::optional<ValueRange> RunRangeOf(std::string_view key) {
   // The run iterates to a positive accuracy, the window shows five decimals.
   // Cells of the segments the grid uses hold a material, those beyond it
   // none; a typed cell is one the run uses.
-  if (base == "lambdaErde") b = {std::max(b.lo, kLambdaGroundMin), std::min(b.hi, kLambdaGround)};
-  if (base == "lambdaFillV") b = {std::max(b.lo, kLambdaMin), std::min(b.hi, kLambdaGround)};
+  if (base == "lambdaErde") b = kLambdaGround;
+  if (base == "lambdaFillV") b = kLambdaFill;
   if (base == "rhoErde" || base == "cpErde" || base == "rhoFillV" || base == "cpFillV") b.lo = std::max(b.lo, 1.0);
   // A month typed keeps the year in its range; the window moves a layer
   // boundary 0.1 m above the one typed under it.

@@ -25,6 +25,13 @@ void ForgetComputedResistances() {
   for (int i = 0; i <= 20; ++i) RaV[i] = RbV[i] = RcV[i] = R1V[i] = 0.0;
 }
 
+// A response test runs the hours of the test, unless hours of a year drive
+// it (collectors, recooler, the plant, measured loads): those are stored and
+// read back as the hours of a year.
+bool StundenDesTests() {
+  return Sprungantwort && TRTModus && !(solar || mitRueckkuehler || Systemsimulation || MessungAn());
+}
+
 }  // namespace
 
 void DeriveRunInputs() {
@@ -69,6 +76,16 @@ void ReadProjectAsOpened(const std::string& file) {
   // A project saved in the test mode runs its simulated test on every road,
   // whatever mode the project before it ran in.
   TRTModus = TRT;
+}
+
+void TakeStepsOfProject() {
+  const bool stundensprung = Sprungantwort && Stundensprung;
+  // The replaced project's count would be saved with this one.
+  numrows = stundensprung ? SchritteProJahr : Simulationsdauer;
+  if (stundensprung || StundenDesTests()) {
+    gSchritteDerSprungantwort = true;
+    gSchritteOhneSprungantwort = kStunden;
+  }
 }
 
 void SpreadGroundLayers() {
@@ -125,10 +142,11 @@ void DeriveTransferredInputs() {
   Simulationsdauer = numrows;
   // The step response over its first hour runs the steps the window gives it
   // (900 of one minute), not a year of them: its step table carries the
-  // traces of the step response, which hold 3000 entries. (A response test
-  // runs its own steps.) Leaving it, the project runs a year of its steps
-  // again.
-  if (Sprungantwort && Stundensprung && !TRTModus && numrows > 0) {
+  // traces of the step response, which hold 3000 entries. A response test
+  // runs the hours of the test (96 or 120), so its sums are the test's
+  // energy, not a year at the test's power. Leaving either, the project runs
+  // a year of its steps again.
+  if (((Sprungantwort && Stundensprung) || StundenDesTests()) && numrows > 0) {
     if (!gSchritteDerSprungantwort) gSchritteOhneSprungantwort = SchritteProJahr;
     SchritteProJahr = numrows;
     gSchritteDerSprungantwort = true;

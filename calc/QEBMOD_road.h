@@ -25,6 +25,13 @@ void RampReturnTemperatures();
 // project's rows bring their humidity and radiation.
 void ReadProjectAsOpened(const std::string& file);
 
+// The step count of the project just read, as the window shows it: an
+// hourly step response runs the steps its file holds as the steps of its
+// year, any other project the count its file keeps as the simulation time
+// (a response test its hours). Leaving the step response or the test, the
+// project runs a year of hours.
+void TakeStepsOfProject();
+
 // Spreads layered ground over the probe's segments: each segment takes the
 // length-weighted mean of the layers it crosses (layers below the last one
 // given reach down to the probe's end). Uniform ground keeps its segment

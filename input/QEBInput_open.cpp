@@ -290,19 +290,7 @@ bool TForm1::Einlesen(const std::string& fileName) {
       // before showed.
       TRTModus = qeb::TRT;
       SystemProjektGelesen = Systemsimulation;
-      // An hourly step response runs the steps the window shows, and its
-      // file holds them as the steps of its year; without it, the project
-      // runs a year of hours.
-      if (Sprungantwort && Stundensprung) {
-        numrows = SchritteProJahr;
-        gSchritteDerSprungantwort = true;
-        gSchritteOhneSprungantwort = kStunden;
-      } else {
-        // The step count shown is the project's own, which its file keeps
-        // as the simulation time; the replaced project's would be saved
-        // with this one.
-        numrows = Simulationsdauer;
-      }
+      TakeStepsOfProject();
       // The reader passes over the values of options that are off (the inner
       // pipe of a U-tube probe, the heat-pump figures without a heat pump);
       // the window shows them, so they come back as the file holds them.

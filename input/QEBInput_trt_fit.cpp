@@ -21,8 +21,6 @@ int Rnd(double x) {
   return static_cast<int>(RoundHalfEven(x));
 }
 
-constexpr double kLambdaMin = 0.2, kLambdaMax = 10.0;  // W/mK a ground can have
-
 // What is taken for a sensor fault: back within three hours (or three
 // records), at least 0.2 K off, or eight times the sensor's scatter; 5 K in
 // the first hour of heating.
@@ -127,11 +125,22 @@ void Anpassen(const TRTAuswertung& x, TRTFenster& d) {
   }
   // A power in the wrong unit, a wrong length or a failed sensor gives a
   // conductivity no ground has: the pass is void, not a result.
-  if (d.lambda < kLambdaMin || d.lambda > kLambdaMax) {
+  if (const ValueRange boden = GroundConductivityRange(); d.lambda < boden.lo || d.lambda > boden.hi) {
     d.grund = "\xCE\xBB = " + FormatFixed(d.lambda, 0, d.lambda < 1.0 ? 4 : 2) + " W/mK: Einheiten / Messfehler?";
     return;
   }
   d.gueltig = true;
+}
+
+// The records of a valid window that are not left out, when there are
+// enough of them to tell a shift or a drift from the noise; none otherwise.
+std::vector<int> GenutzteAufzeichnungen(const TRTAuswertung& x, const TRTFenster& d) {
+  std::vector<int> j;
+  if (!d.gueltig) return j;
+  for (int i = d.von; i <= d.bis; ++i)
+    if (!x.Weg(i)) j.push_back(i);
+  if (j.size() < 20) j.clear();
+  return j;
 }
 
 // Whether a stretch of the window held off the line moves the conductivity.
@@ -144,12 +153,9 @@ void Anpassen(const TRTAuswertung& x, TRTFenster& d) {
 void VersatzPruefen(const TRTAuswertung& x, TRTFenster& d) {
   d.versatzVon = d.versatzBis = 0;
   d.versatz = d.lambdaOhne = 0;
-  if (!d.gueltig) return;
-  std::vector<int> j;
-  for (int i = d.von; i <= d.bis; ++i)
-    if (!x.Weg(i)) j.push_back(i);
+  const std::vector<int> j = GenutzteAufzeichnungen(x, d);
   const int N = static_cast<int>(j.size());
-  if (N < 20) return;
+  if (N == 0) return;
   // The noise of the mean temperature from the second differences of
   // neighbouring records (blind to the offset itself).
   std::vector<double> dd;
@@ -212,12 +218,9 @@ void VersatzPruefen(const TRTAuswertung& x, TRTFenster& d) {
 // and takes the conductivity elsewhere, the drift is named.
 void DriftPruefen(const TRTAuswertung& x, TRTFenster& d) {
   d.drift = d.lambdaOhneDrift = 0;
-  if (!d.gueltig) return;
-  std::vector<int> j;
-  for (int i = d.von; i <= d.bis; ++i)
-    if (!x.Weg(i)) j.push_back(i);
+  const std::vector<int> j = GenutzteAufzeichnungen(x, d);
   const int N = static_cast<int>(j.size());
-  if (N < 20) return;
+  if (N == 0) return;
   double mu = 0, mt = 0, my = 0;
   for (int i : j) {
     mu += x.lnfit[i];

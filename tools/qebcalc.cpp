@@ -150,6 +150,7 @@ int Run(const Arbeitsordner& ordner, int argc, char** argv) {
     // collector or recooler project are its weather, and a ventilation
     // project's rows bring their humidity and radiation too.
     ReadProjectAsOpened(argv[1]);
+    TakeStepsOfProject();
     // The project's weather offset applies to the built-in year; stored
     // weather rows are taken as they stand.
     if (!WetterGeladen && Offset != OffsetAktuell) ShiftWeatherData();

@@ -106,12 +106,7 @@ TEST_P(EditRanges, EveryRangeEndIsSavedAndOpensAgainOrRefusedWhenLeft) {
   for (const auto& [name, bereich] : edits)
     for (double wert : {bereich.first, bereich.second}) {
       const std::string was = Fall(fw, name, wert, dir);
-      // Known: at its lowest conductivity (and the fill at its highest) one
-      // derived line of the reopened project still differs.
-      const bool bekannt = was == "1 lines differ" &&
-                           (name == QLatin1String("ELambdaErd") || name == QLatin1String("ELambdaerde1") ||
-                            name == QLatin1String("ELambdaFill"));
-      if (!was.empty() && !bekannt) fehler.push_back(name.toStdString() + " = " + FormatRangeNumber(wert) + ": " + was);
+      if (!was.empty()) fehler.push_back(name.toStdString() + " = " + FormatRangeNumber(wert) + ": " + was);
     }
   EXPECT_FALSE(edits.empty());
   EXPECT_TRUE(fehler.empty()) << Zusammen(fehler);

@@ -60,6 +60,8 @@ TEST_F(GroundValues, AValueNoGroundHasIsRefusedAndNamed) {
       {"rho.dat", "\"2\";\"Fels\";70;12;3.0;800;1e-300\r\n", "1e-300"},
       {"dicke.dat", "\"2\";\"Fels\";1e-300;12;3.0;800;2600\r\n", "1e-300"},
       {"lambda_gross.dat", "\"2\";\"Fels\";70;12;500;800;2600\r\n", "500"},
+      // Below the ground conductivity the window's edits and the file take.
+      {"lambda_trocken.dat", "\"2\";\"Torf\";70;12;0.1;800;2600\r\n", "0.1 W/mK"},
       {"nan.dat", "\"2\";\"Fels\";70;12;NaN;800;2600\r\n", "NaN"},
   };
   for (const Fall& f : faelle) {

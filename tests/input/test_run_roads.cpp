@@ -219,8 +219,10 @@ TEST_F(RunRoads, EveryProjectRunsTheSameOnBothRoads) {
       EXPECT_NE(Win1252ToUtf8(r.err).find(texte.back()), std::string::npos) << texte.back();
       continue;
     }
-    EXPECT_EQ(fenster.zeilen.size(), 8760u);
-    EXPECT_EQ(fahrer.zeilen.size(), 8760u);
+    // A response test runs the 96 hours of the test, every other project a year.
+    const size_t stunden = std::string(fall.name).starts_with("trt") ? 96u : 8760u;
+    EXPECT_EQ(fenster.zeilen.size(), stunden);
+    EXPECT_EQ(fahrer.zeilen.size(), stunden);
     EXPECT_EQ(anders, 0) << erste;
   }
 }
