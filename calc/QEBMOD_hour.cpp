@@ -130,17 +130,20 @@ void NextLoad() {
       QSource = HourValue(QStundeFeld2, z);
       Massenstrom = HourValue(MassenstromStunde2, z);
       // Cooling freely, its brine never goes down colder than it comes back.
+      TSinkKuehlung = TSinkVorgabe2;
       TSink = Freecooling ? std::max(TSource, TSinkVorgabe2) : TSinkVorgabe2;
     } else {
       QSource = HourValue(QStundeFeld1, z);
       Massenstrom = HourValue(MassenstromFeld1, z);
       // Field 1 cools freely: its brine, too, never goes down colder than it
       // comes back.
+      TSinkKuehlung = TSinkVorgabe1;
       TSink = Freecooling ? std::max(TSource, TSinkVorgabe1) : TSinkVorgabe1;
     }
   } else if (Freecooling) {
     // Cooling hours never send brine colder than it comes back.
     const double limit = Lasteinlesen && TSinkKuehlStuendlich ? HourValue(TSinkKuehlStunde, z) : TSinkVorgabe2;
+    TSinkKuehlung = limit;
     TSink = std::max(TSource, limit);
   }
 }
@@ -186,6 +189,7 @@ void Bookkeeping() {
 
   Leistung = LeistungVorgabe;
   QSourceSoll = QSource;
+  QVerbraucher = QSource;
   if (LeistungVorgabe && FreeCoolingHours() && QSource < 0.0) Leistung = false;
 
   if (!Systemsimulation && FreeCoolingHours() && !Vorlauf && QSource < 0.0)

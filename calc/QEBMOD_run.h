@@ -28,6 +28,12 @@ extern double KuehlbedarfSumme;       // system simulation: air-side cooling ene
 extern double KreisEnergieSumme;      // system simulation: hydronic circuit energy, kWh
 
 extern double QSourceSoll;          // heat flow of the hour as the load gives it
+// What the consumer side (heat pump, building, chiller) takes from the brine
+// before it reaches the plant, kW: the hour's load, or in a cooling hour what
+// free cooling or the chiller really puts into the boreholes.
+extern double QVerbraucher;
+// The warmest brine a cooling hour's building sends back to the boreholes, °C.
+extern double TSinkKuehlung;
 extern double Kaelteleistung;       // chiller power put into the boreholes, kW
 extern bool KaeltemaschineAktiv;
 extern bool Frostbetrieb;
