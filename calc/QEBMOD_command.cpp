@@ -338,8 +338,8 @@ struct YearEndRecord {
   bool vorlauf = false, laminarFlow = false;
   double druckverlust = 0.0;
   // The hour's result as the first try left it.
-  double tSource = 0, tSink = 0, qSource = 0, massenstrom = 0;
-  bool leistung = false, vorlaufAfter = false;
+  StepResult ersterVersuch;
+  bool vorlaufAfter = false;
 };
 YearEndRecord gYearEnd;
 
@@ -362,11 +362,7 @@ void CloseYear() {
   YearEnd();
   r.active = true;
   r.jahrAfter = Jahr;
-  r.tSource = TSource;
-  r.tSink = TSink;
-  r.qSource = QSource;
-  r.massenstrom = Massenstrom;
-  r.leistung = Leistung;
+  r.ersterVersuch = StepResult::Current();
   r.vorlaufAfter = Vorlauf;
 }
 
@@ -427,11 +423,7 @@ void RepeatYearEndHour(int& code) {
   if (r.restarted) {
     // The model the hour ran on is gone; recomputing against the new one
     // would move the new year's start state. The first try stands.
-    TSource = r.tSource;
-    TSink = r.tSink;
-    QSource = r.qSource;
-    Massenstrom = r.massenstrom;
-    Leistung = r.leistung;
+    r.ersterVersuch.Restore();
     Vorlauf = r.vorlaufAfter;
     return;
   }

@@ -51,8 +51,7 @@ struct Schrittergebnis {
   bool offen = false;
   bool zaehlt = false;
   int zeile = 0;
-  bool leistung = false;
-  double tSink = 0.0, tSource = 0.0, qSource = 0.0, massenstrom = 0.0;
+  StepResult werte;
 };
 Schrittergebnis gSchrittergebnis;
 
@@ -218,11 +217,7 @@ void RememberStepResult() {
   r.offen = true;
   r.zaehlt = (!Vorlauf || Allsteps) && Massenstrom > 0.0001;
   r.zeile = readfile ? Zeilenzaehler : Schrittzaehler;
-  r.leistung = Leistung;
-  r.tSink = TSink;
-  r.tSource = TSource;
-  r.qSource = QSource;
-  r.massenstrom = Massenstrom;
+  r.werte = StepResult::Current();
 }
 
 void CloseStepStatistics() {
@@ -232,22 +227,13 @@ void CloseStepStatistics() {
   if (!r.zaehlt) return;
   // The statistics read the hour's own values; what the caller has set up
   // for the next step since stays as it is.
-  const bool leistung = Leistung;
+  const StepResult naechster = StepResult::Current();
   const int zeile = Zeilenzaehler;
-  const double tSink = TSink, tSource = TSource, qSource = QSource, massenstrom = Massenstrom;
-  Leistung = r.leistung;
+  r.werte.Restore();
   Zeilenzaehler = r.zeile;
-  TSink = r.tSink;
-  TSource = r.tSource;
-  QSource = r.qSource;
-  Massenstrom = r.massenstrom;
   Statistics();
-  Leistung = leistung;
+  naechster.Restore();
   Zeilenzaehler = zeile;
-  TSink = tSink;
-  TSource = tSource;
-  QSource = qSource;
-  Massenstrom = massenstrom;
 }
 
 void SaveStepState() {

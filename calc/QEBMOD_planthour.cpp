@@ -67,6 +67,15 @@ bool HeatToReject() { return BrineFlows() && QSourceSoll < 0.0; }
 
 double Bilanz() { return std::fabs(QKollektor + QRueckkuehler - QwwSolar - QTauscher); }
 
+// An hour without collector heat: the store only loses heat and serves the
+// draw, and the circuit stands at the outdoor temperature.
+void RestingCircuit(int h) {
+  double charge = 0.0;
+  TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
+  TVLStunde[h] = Aussentemperatur[h];
+  TZulStunde[h] = Aussentemperatur[h];
+}
+
 double CollectorHour(int h, double inlet) {
   double massHour = 0.0;
   return SolarCollectorHour(unverglast, h, inlet, Kollektor, Eta0, a1, b_1, b_2, b_u, mKollektor,
@@ -190,10 +199,7 @@ void NoSun(int h, bool recooler) {
     }
     QSource = SourceFromSink();
   }
-  double charge = 0.0;
-  TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
-  TVLStunde[h] = ta;
-  TZulStunde[h] = ta;
+  RestingCircuit(h);
   QRueckkuehlStunde[h] = QTauscher;
 }
 
@@ -224,10 +230,7 @@ void PlantHour() {
     TSink = TSource;
     QSource = 0.0;
     NurLuftbetrieb = true;
-    double charge = 0.0;
-    TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
-    TVLStunde[h] = ta;
-    TZulStunde[h] = ta;
+    RestingCircuit(h);
     QKollektorStunde[h] = 0.0;
     QRueckkuehlStunde[h] = 0.0;
     BookAirOnly(h, QSourceSoll);
