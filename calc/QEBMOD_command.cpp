@@ -18,6 +18,8 @@ double TSinkStunde[8761];
 double QStunde[8761];
 double QFreecoolingStunde[8761];
 double QSourceSoll = 0.0;
+double QVerbraucher = 0.0;
+double TSinkKuehlung = 0.0;
 double Kaelteleistung = 0.0;
 bool KaeltemaschineAktiv = false;
 bool Frostbetrieb = false;
@@ -55,12 +57,35 @@ void RecordResponseTest() {
   }
 }
 
+// Whether the plant would warm the building's return in this hour (the
+// collectors in the sun, the air as heat source): tried once from the
+// return, and taken back. The plant hour runs only in the stationary power
+// iteration; without it the hour stays as free cooling leaves it.
+bool PlantWarmsTheReturn() {
+  if (!(solar || mitRueckkuehler) || !stationaer) return false;
+  const double tSink = TSink, qSource = QSource;
+  PlantHour();
+  const bool warms = TSink > tSink + 1e-9;
+  TSink = tSink;
+  QSource = qSource;
+  if (!warms && HourInRange(Schrittzaehler)) {
+    QKollektorStunde[Schrittzaehler] = 0.0;
+    QRueckkuehlStunde[Schrittzaehler] = 0.0;
+  }
+  return warms;
+}
+
 void FreeCoolingHour() {
   const int h = Schrittzaehler;
   QSource = (TSource - TSink) * Massenstrom * cpSole / 1000.0;
   // The share of the demand that the boreholes cover at the building's
   // return temperature; brine that would come back warmer than the ground
   // gives it no heat to take, and covers nothing.
+  // Brine that reaches the building warmer than the building sends it back
+  // takes nothing from it: what the ground takes from such brine is the heat
+  // the hour before left in it (after a sunny hour, the collectors'), not
+  // the building's.
+  if (TSink > TSinkKuehlung && QSource < 0.0 && QSourceSoll < 0.0) QSource = 0.0;
   const double share = QSourceSoll < 0.0 && QSource < 0.0 ? QSource / QSourceSoll : 0.0;
   double freeCooling;
   if (QSource <= QSourceSoll) {
@@ -69,6 +94,7 @@ void FreeCoolingHour() {
     QSource = QSourceSoll;
     Kaelteleistung = 0.0;
     freeCooling = QSource;
+    QVerbraucher = QSource;
   } else if (QSourceSoll < 0.0 && share < MinDeckungFreecooling && Rueckkuehlung) {
     // Too little of the demand is covered: the chiller takes the whole hour
     // and puts its condenser heat into the boreholes; the hour is not shared
@@ -79,6 +105,8 @@ void FreeCoolingHour() {
                                              : QSourceSoll * COPRueckkuehlung / (COPRueckkuehlung - 1.0);
     Leistung = true;
     QSource = Kaelteleistung;
+    // the plant gets the brine as the condenser leaves it
+    QVerbraucher = Kaelteleistung;
     KaeltemaschineAktiv = true;
     freeCooling = 0.0;
     if (Jahr == LastYear) QKaeltemaschineJahr += QSourceSoll * Zeitschritt / 60.0;
@@ -88,10 +116,20 @@ void FreeCoolingHour() {
     Kaelteleistung = 0.0;
     Leistung = true;
     QSource = 0.0;
+    QVerbraucher = 0.0;
     freeCooling = 0.0;
   } else {
     Kaelteleistung = 0.0;
     freeCooling = QSource;
+    QVerbraucher = freeCooling;
+    // The boreholes cover part of the demand at the building's return. The
+    // plant then adds what it gives to what free cooling puts in: the hour
+    // runs on that sum as a cooling hour covered in full does, rather than
+    // pass the collectors by.
+    if (PlantWarmsTheReturn()) {
+      Leistung = true;
+      QSource = freeCooling;
+    }
   }
   if (HourInRange(h)) {
     QFreecoolingStunde[h] = freeCooling;
@@ -203,7 +241,9 @@ void PowerModeStep(int& code) {
     if (HourInRange(h)) {
       TSourceStunde[h] = TSource;
       TSinkStunde[h] = TSink;
-      if (!KaeltemaschineAktiv) QStunde[h] = QSource;
+      // A chiller's hour keeps its condenser heat as its row, unless the plant
+      // added its own heat to it.
+      if (!KaeltemaschineAktiv || solar || mitRueckkuehler) QStunde[h] = QSource;
     }
     if (WP) COPaktuell = HeatPumpCharacteristic(TSource, COP_5, COP_0, COP5, COP10, COP15);
     if (WP && Frostbetrieb)
@@ -298,8 +338,8 @@ struct YearEndRecord {
   bool vorlauf = false, laminarFlow = false;
   double druckverlust = 0.0;
   // The hour's result as the first try left it.
-  double tSource = 0, tSink = 0, qSource = 0, massenstrom = 0;
-  bool leistung = false, vorlaufAfter = false;
+  StepResult ersterVersuch;
+  bool vorlaufAfter = false;
 };
 YearEndRecord gYearEnd;
 
@@ -322,11 +362,7 @@ void CloseYear() {
   YearEnd();
   r.active = true;
   r.jahrAfter = Jahr;
-  r.tSource = TSource;
-  r.tSink = TSink;
-  r.qSource = QSource;
-  r.massenstrom = Massenstrom;
-  r.leistung = Leistung;
+  r.ersterVersuch = StepResult::Current();
   r.vorlaufAfter = Vorlauf;
 }
 
@@ -387,11 +423,7 @@ void RepeatYearEndHour(int& code) {
   if (r.restarted) {
     // The model the hour ran on is gone; recomputing against the new one
     // would move the new year's start state. The first try stands.
-    TSource = r.tSource;
-    TSink = r.tSink;
-    QSource = r.qSource;
-    Massenstrom = r.massenstrom;
-    Leistung = r.leistung;
+    r.ersterVersuch.Restore();
     Vorlauf = r.vorlaufAfter;
     return;
   }

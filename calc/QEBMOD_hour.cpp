@@ -51,8 +51,7 @@ struct Schrittergebnis {
   bool offen = false;
   bool zaehlt = false;
   int zeile = 0;
-  bool leistung = false;
-  double tSink = 0.0, tSource = 0.0, qSource = 0.0, massenstrom = 0.0;
+  StepResult werte;
 };
 Schrittergebnis gSchrittergebnis;
 
@@ -130,17 +129,20 @@ void NextLoad() {
       QSource = HourValue(QStundeFeld2, z);
       Massenstrom = HourValue(MassenstromStunde2, z);
       // Cooling freely, its brine never goes down colder than it comes back.
+      TSinkKuehlung = TSinkVorgabe2;
       TSink = Freecooling ? std::max(TSource, TSinkVorgabe2) : TSinkVorgabe2;
     } else {
       QSource = HourValue(QStundeFeld1, z);
       Massenstrom = HourValue(MassenstromFeld1, z);
       // Field 1 cools freely: its brine, too, never goes down colder than it
       // comes back.
+      TSinkKuehlung = TSinkVorgabe1;
       TSink = Freecooling ? std::max(TSource, TSinkVorgabe1) : TSinkVorgabe1;
     }
   } else if (Freecooling) {
     // Cooling hours never send brine colder than it comes back.
     const double limit = Lasteinlesen && TSinkKuehlStuendlich ? HourValue(TSinkKuehlStunde, z) : TSinkVorgabe2;
+    TSinkKuehlung = limit;
     TSink = std::max(TSource, limit);
   }
 }
@@ -186,6 +188,7 @@ void Bookkeeping() {
 
   Leistung = LeistungVorgabe;
   QSourceSoll = QSource;
+  QVerbraucher = QSource;
   if (LeistungVorgabe && FreeCoolingHours() && QSource < 0.0) Leistung = false;
 
   if (!Systemsimulation && FreeCoolingHours() && !Vorlauf && QSource < 0.0)
@@ -214,11 +217,7 @@ void RememberStepResult() {
   r.offen = true;
   r.zaehlt = (!Vorlauf || Allsteps) && Massenstrom > 0.0001;
   r.zeile = readfile ? Zeilenzaehler : Schrittzaehler;
-  r.leistung = Leistung;
-  r.tSink = TSink;
-  r.tSource = TSource;
-  r.qSource = QSource;
-  r.massenstrom = Massenstrom;
+  r.werte = StepResult::Current();
 }
 
 void CloseStepStatistics() {
@@ -228,22 +227,13 @@ void CloseStepStatistics() {
   if (!r.zaehlt) return;
   // The statistics read the hour's own values; what the caller has set up
   // for the next step since stays as it is.
-  const bool leistung = Leistung;
+  const StepResult naechster = StepResult::Current();
   const int zeile = Zeilenzaehler;
-  const double tSink = TSink, tSource = TSource, qSource = QSource, massenstrom = Massenstrom;
-  Leistung = r.leistung;
+  r.werte.Restore();
   Zeilenzaehler = r.zeile;
-  TSink = r.tSink;
-  TSource = r.tSource;
-  QSource = r.qSource;
-  Massenstrom = r.massenstrom;
   Statistics();
-  Leistung = leistung;
+  naechster.Restore();
   Zeilenzaehler = zeile;
-  TSink = tSink;
-  TSource = tSource;
-  QSource = qSource;
-  Massenstrom = massenstrom;
 }
 
 void SaveStepState() {

@@ -52,7 +52,7 @@ bool BrineFlows() { return Massenstrom > kKeinUmlauf && cpSole > 0.0; }
 
 double SinkAfterHeatPump() {
   if (!BrineFlows()) return TSource;
-  return TSource - QSourceSoll * 1000.0 / Massenstrom / cpSole;
+  return TSource - QVerbraucher * 1000.0 / Massenstrom / cpSole;
 }
 
 double SourceFromSink() { return (TSource - TSink) * Massenstrom * cpSole / 1000.0; }
@@ -66,6 +66,15 @@ bool RejectingRecooler() { return mitRueckkuehler && !RueckkuehlerHeizen; }
 bool HeatToReject() { return BrineFlows() && QSourceSoll < 0.0; }
 
 double Bilanz() { return std::fabs(QKollektor + QRueckkuehler - QwwSolar - QTauscher); }
+
+// An hour without collector heat: the store only loses heat and serves the
+// draw, and the circuit stands at the outdoor temperature.
+void RestingCircuit(int h) {
+  double charge = 0.0;
+  TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
+  TVLStunde[h] = Aussentemperatur[h];
+  TZulStunde[h] = Aussentemperatur[h];
+}
 
 double CollectorHour(int h, double inlet) {
   double massHour = 0.0;
@@ -107,6 +116,23 @@ void DirectCollectors(int h) {
   }
 }
 
+// Hot-water priority: while the store is below its target, the exchanger to
+// the brine takes only what the collector circuit carries above the store's
+// temperature, so the circuit comes back to the collectors warm enough to
+// charge the store; the rest goes to the ground. Without priority (or with
+// the store at its target) the brine cools the circuit as far as it can and
+// the store gets what the cooler circuit still gives it.
+void StoreFirst(int h, double massCollector) {
+  if (!(WWPrio && WWsolar) || !BrineFlows() || !(massCollector > 0.0)) return;
+  const double tStore = TSpeicherStunde[h - 1];
+  if (tStore >= WWTemperatur) return;
+  const double floor = std::min(tStore + DeltaT_WW, TKollektorAus);
+  if (TKollektorEin >= floor) return;
+  TKollektorEin = floor;
+  QTauscher = std::max(0.0, massCollector * cp_Kollektor * (TKollektorAus - TKollektorEin) / 1000.0);
+  TSink = QTauscher * 1000.0 / Massenstrom / cpSole + TSinkWP;
+}
+
 void CollectorsWithExchanger(int h, bool recooler) {
   double ak = Ak_Kollektor;
   // the collector flow of this hour as the previous year (or pre-run) left it
@@ -125,8 +151,8 @@ void CollectorsWithExchanger(int h, bool recooler) {
     TKollektorAus = CollectorHour(h, TKollektorEin);
     TSinkWP = SinkAfterHeatPump();
     ExchangerStep(massCollector, ak);
+    StoreFirst(h, massCollector);
     if (TSink > MaxSondenruecklauf) ak *= 0.85;
-    if (WWPrio && WWsolar && TKollektorEin < 55.0) ak *= 0.85;
     if (pass >= 3 && Bilanz() < kBilanzToleranz) break;
   }
   TVLStunde[h] = TKollektorAus;
@@ -173,10 +199,7 @@ void NoSun(int h, bool recooler) {
     }
     QSource = SourceFromSink();
   }
-  double charge = 0.0;
-  TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
-  TVLStunde[h] = ta;
-  TZulStunde[h] = ta;
+  RestingCircuit(h);
   QRueckkuehlStunde[h] = QTauscher;
 }
 
@@ -207,10 +230,7 @@ void PlantHour() {
     TSink = TSource;
     QSource = 0.0;
     NurLuftbetrieb = true;
-    double charge = 0.0;
-    TSpeicherStunde[h] = SolarStoreHour(h, charge, 0.0, TKollektorAus);
-    TVLStunde[h] = ta;
-    TZulStunde[h] = ta;
+    RestingCircuit(h);
     QKollektorStunde[h] = 0.0;
     QRueckkuehlStunde[h] = 0.0;
     BookAirOnly(h, QSourceSoll);

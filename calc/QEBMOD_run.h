@@ -28,6 +28,12 @@ extern double KuehlbedarfSumme;       // system simulation: air-side cooling ene
 extern double KreisEnergieSumme;      // system simulation: hydronic circuit energy, kWh
 
 extern double QSourceSoll;          // heat flow of the hour as the load gives it
+// What the consumer side (heat pump, building, chiller) takes from the brine
+// before it reaches the plant, kW: the hour's load, or in a cooling hour what
+// free cooling or the chiller really puts into the boreholes.
+extern double QVerbraucher;
+// The warmest brine a cooling hour's building sends back to the boreholes, °C.
+extern double TSinkKuehlung;
 extern double Kaelteleistung;       // chiller power put into the boreholes, kW
 extern bool KaeltemaschineAktiv;
 extern bool Frostbetrieb;
@@ -127,6 +133,22 @@ void ForgetStepLoad();
 // bookkeeping and the run finish count it (CloseStepStatistics), once.
 void RememberStepResult();
 void CloseStepStatistics();
+
+// A step's result as the module's globals hold it, kept to be put back: the
+// statistics of a step read it after the next step is set up, and a repeat
+// of a year's last hour that cannot be recomputed keeps its first try.
+struct StepResult {
+  double tSource = 0.0, tSink = 0.0, qSource = 0.0, massenstrom = 0.0;
+  bool leistung = false;
+  static StepResult Current() { return {TSource, TSink, QSource, Massenstrom, Leistung}; }
+  void Restore() const {
+    TSource = tSource;
+    TSink = tSink;
+    QSource = qSource;
+    Massenstrom = massenstrom;
+    Leistung = leistung;
+  }
+};
 // Refuses (CalcError) inputs that would make the run divide by zero, index
 // past its tables or never end; the run initialisation calls it first.
 void ValidateRunInputs();

@@ -161,6 +161,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
       grid->addLayout(zeile, row, col - 1, 1, 2);
     }
   }
+  // What the chiller does below the minimum share stands under the share,
+  // wrapped like a caption so that no language widens the group.
+  TMinDeckungKaeltemaschine->setProperty("wrapWidth", kCaptionWidth + 80);
+  SetCaption(TMinDeckungKaeltemaschine, TMinDeckungKaeltemaschine->text());
   // One "Info" menu: the options menu (languages, examples, zoom, display
   // modes) follows the documents in it, below a separator, instead of a
   // second menu of the same name.

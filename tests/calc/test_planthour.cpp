@@ -31,6 +31,7 @@ class PlantHourTest : public ::testing::Test {
     cpSole = 3800.0;
     TSource = 5.0;
     QSourceSoll = 10.0;
+    QVerbraucher = QSourceSoll;
     QSource = 10.0;
     TSink = TSource - QSource * 1000 / Massenstrom / cpSole;
     Kollektor = 20.0;
@@ -61,7 +62,7 @@ class PlantHourTest : public ::testing::Test {
     solar = false;
     mitRueckkuehler = false;
   }
-  double SinkWP() const { return TSource - QSourceSoll * 1000 / Massenstrom / cpSole; }
+  double SinkWP() const { return TSource - QVerbraucher * 1000 / Massenstrom / cpSole; }
 };
 
 TEST_F(PlantHourTest, NothingWithoutPlant) {
@@ -148,7 +149,7 @@ TEST_F(PlantHourTest, RecoolerHeatsTheBrineFromWarmAir) {
   mitRueckkuehler = true;
   Aussentemperatur[kH] = 10.0;  // below Ta_nurLuftbetrieb: the ground still works
   TSource = 8.0;
-  QSourceSoll = QSource = 5.0;
+  QVerbraucher = QSourceSoll = QSource = 5.0;
   TSink = SinkWP();
   const double twp = SinkWP();
   PlantHour();
@@ -338,7 +339,7 @@ TEST_F(PlantHourTest, RejectingRecoolerTakesNoMoreThanTheHoursHeat) {
   RueckkuehlerHeizen = false;
   Aussentemperatur[kH] = 5.0;
   TSource = 20.0;
-  QSourceSoll = QSource = -5.0;  // injection: the brine comes back warm
+  QVerbraucher = QSourceSoll = QSource = -5.0;  // injection: the brine comes back warm
   TSink = SinkWP();
   const double entry = TSink;
   PlantHour();
@@ -361,7 +362,7 @@ TEST_F(PlantHourTest, RejectingRecoolerRestsWithoutHeatToReject) {
   Aussentemperatur[kH] = 3.5;
   TSource = 7.5;
   for (double load : {0.0, 4.0}) {  // idle, and a heat pump hour
-    QSourceSoll = QSource = load;
+    QVerbraucher = QSourceSoll = QSource = load;
     TSink = SinkWP();
     const double entry = TSink;
     PlantHour();
