@@ -196,6 +196,12 @@ TEST_F(InputCounts, WritingTheStartUpFileSwitchesTheStationaryModelAndItsFreeCoo
   EXPECT_FALSE(stationaer);
   EXPECT_FALSE(Freecooling);
   EXPECT_TRUE(Form1->EFreecooling->isHidden());
+  // A new project has the stationary model again, and its free-cooling inputs.
+  ui.AnswerAsk(kJa);  // "Alles löschen?"
+  Form1->Neu->trigger();
+  EXPECT_TRUE(stationaer);
+  EXPECT_FALSE(Form1->EFreecooling->isHidden());
+  EXPECT_FALSE(Form1->ETSink2->isHidden());
 }
 
 TEST_F(InputCounts, TheOutdoorAirExchangerClearsTheSolarHotWaterItSwitchesOff) {
