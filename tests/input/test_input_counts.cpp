@@ -572,24 +572,18 @@ TEST_F(InputCounts, RunTimeUnitsZoomAndSharesFollowTheState) {
   EXPECT_EQ(einheit(), "[kWh]");
 
   // "Zoom +" gives the window 0.64 of a 1920 x 1080 screen.
-  const QFont schrift = Form1->font();
-  const QSize groesse = Form1->size();
-  ScreenMetrics s;
-  s.width = s.monitorWidth = 1920;
-  s.height = s.monitorHeight = 1080;
-  SetScreenOverride(&s);
-  const int w0 = ScreenWidthAtStart, h0 = ScreenHeightAtStart;
-  ScreenWidthAtStart = ScreenHeightAtStart = 0;
-  Form1->Zoom2->trigger();
-  EXPECT_EQ(Form1->width(), 1229);
-  EXPECT_EQ(Form1->height(), 691);
-  SetScreenOverride(nullptr);
-  ScreenWidthAtStart = w0;
-  ScreenHeightAtStart = h0;
-  Form1->Zoom2->setVisible(true);
-  WindowScaleLevel = 1;
-  Form1->setFont(schrift);
-  Form1->resize(groesse);
+  {
+    const ZoomZurueck zurueck;
+    ScreenMetrics s;
+    s.width = s.monitorWidth = 1920;
+    s.height = s.monitorHeight = 1080;
+    SetScreenOverride(&s);
+    ScreenWidthAtStart = ScreenHeightAtStart = 0;
+    Form1->Zoom2->trigger();
+    EXPECT_EQ(Form1->width(), 1229);
+    EXPECT_EQ(Form1->height(), 691);
+    SetScreenOverride(nullptr);
+  }
 
   // The monthly shares a typed month gives are the module's.
   Form1->Lastprofil1Click();
