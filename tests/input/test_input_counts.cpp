@@ -204,6 +204,20 @@ TEST_F(InputCounts, WritingTheStartUpFileSwitchesTheStationaryModelAndItsFreeCoo
   EXPECT_FALSE(Form1->ETSink2->isHidden());
 }
 
+// A project with a ground temperature profile, then "Neu": the new project
+// has none, and shows the mean temperature's gradient instead of the table.
+TEST_F(InputCounts, ANewProjectShowsTheGradientAfterOneWithATemperatureProfile) {
+  ScriptedInteraction ui;
+  Form1->ETempProfil->button(0)->click();
+  ASSERT_TRUE(TempProfil);
+  ASSERT_TRUE(Form1->ETgrad->isHidden());
+  ui.AnswerAsk(kJa);  // "Alles löschen?"
+  Form1->Neu->trigger();
+  EXPECT_FALSE(TempProfil);
+  EXPECT_FALSE(Form1->ETgrad->isHidden());
+  EXPECT_TRUE(Form1->ETProfil1->isHidden());
+}
+
 TEST_F(InputCounts, TheOutdoorAirExchangerClearsTheSolarHotWaterItSwitchesOff) {
   ScriptedInteraction ui;
   Form1->EWWsolar->button(0)->click();
