@@ -196,24 +196,23 @@ TEST_F(InputCounts, WritingTheStartUpFileSwitchesTheStationaryModelAndItsFreeCoo
   EXPECT_FALSE(stationaer);
   EXPECT_FALSE(Freecooling);
   EXPECT_TRUE(Form1->EFreecooling->isHidden());
-  // A new project has the stationary model again, and its free-cooling inputs.
-  ui.AnswerAsk(kJa);  // "Alles löschen?"
-  Form1->Neu->trigger();
-  EXPECT_TRUE(stationaer);
-  EXPECT_FALSE(Form1->EFreecooling->isHidden());
-  EXPECT_FALSE(Form1->ETSink2->isHidden());
 }
 
-// A project with a ground temperature profile, then "Neu": the new project
-// has none, and shows the mean temperature's gradient instead of the table.
-TEST_F(InputCounts, ANewProjectShowsTheGradientAfterOneWithATemperatureProfile) {
+// After a project whose options hid inputs, "Neu" shows the inputs of the new
+// project's own options: the stationary model's free cooling, and the mean
+// temperature's gradient instead of a temperature profile's table.
+TEST_F(InputCounts, ANewProjectShowsTheInputsOfItsOwnOptions) {
   ScriptedInteraction ui;
+  Form1->EAnfahrfileSchreiben->button(0)->click();  // the stationary model off
   Form1->ETempProfil->button(0)->click();
-  ASSERT_TRUE(TempProfil);
+  ASSERT_TRUE(Form1->ETSink2->isHidden());
   ASSERT_TRUE(Form1->ETgrad->isHidden());
   ui.AnswerAsk(kJa);  // "Alles löschen?"
   Form1->Neu->trigger();
+  EXPECT_TRUE(stationaer);
   EXPECT_FALSE(TempProfil);
+  EXPECT_FALSE(Form1->EFreecooling->isHidden());
+  EXPECT_FALSE(Form1->ETSink2->isHidden());
   EXPECT_FALSE(Form1->ETgrad->isHidden());
   EXPECT_TRUE(Form1->ETProfil1->isHidden());
 }
