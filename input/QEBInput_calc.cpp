@@ -573,6 +573,9 @@ void ConnectCalculationHandlers(TForm1* f) {
       auto* pb = new QProgressBar(bar);
       pb->setObjectName(QString::fromLatin1(name));
       pb->setMaximumWidth(120);
+      // Shown during a run, they share the room the buttons leave: a run
+      // never widens the window beyond the size the user gave it.
+      pb->setMinimumWidth(40);
       pb->setTextVisible(false);
       pb->hide();
       if (auto* row = qobject_cast<QBoxLayout*>(bar->layout())) row->insertWidget(row->count() - 1, pb);

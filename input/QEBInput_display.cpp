@@ -508,6 +508,9 @@ void TForm1::EingabenAnzeigenDurchgang() {
 
   // 24. last
   ShowChoice(ETempProfil, TempProfil);
+  // The profile table, or the mean temperature with its gradient, as this
+  // project has them: not as a replaced project left them.
+  ResultatZeilenZeigen();
   if (!TempProfil) {
     for (QWidget* w : {static_cast<QWidget*>(T31), static_cast<QWidget*>(T32),
                        static_cast<QWidget*>(EJahresmitteltemp), static_cast<QWidget*>(EBodenerwaermung)})

@@ -83,28 +83,40 @@ void SetShown(std::initializer_list<QWidget*> ws, bool shown) {
 
 // An edit's "leave": it fires when the edit loses focus (or Return is pressed)
 // with a text other than the one it had when it got the focus, so passing
-// through an edit changes nothing.
+// through an edit changes nothing. The edit may keep the focus while code
+// writes it anew (another project opened by a menu command): what the user
+// types then counts against what code wrote, not against the text before.
 class LeaveWatch : public QObject {
  public:
   explicit LeaveWatch(QLineEdit* e) : QObject(e), edit_(e) {
     setObjectName(QStringLiteral("qebLeaveWatch"));
     e->installEventFilter(this);
+    // Code's texts leave the edit unmodified, the user's keys do not.
+    connect(e, &QLineEdit::textChanged, this, [this] {
+      if (!edit_->isModified()) vorDemTippen_ = edit_->text();
+    });
+    connect(e, &QLineEdit::textEdited, this, [this] { getippt_ = true; });
     connect(e, &QLineEdit::editingFinished, this, [this] {
       const QString now = edit_->text();
-      if (now == baseline_) return;
+      const bool geaendert = now != baseline_ || (getippt_ && now != vorDemTippen_);
+      getippt_ = false;
+      vorDemTippen_ = now;
+      if (!geaendert) return;
       baseline_ = now;
       for (const auto& h : handlers_) h();
     });
   }
   void Add(std::function<void()> h) { handlers_.push_back(std::move(h)); }
   bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::FocusIn) baseline_ = edit_->text();
+    if (ev->type() == QEvent::FocusIn && !getippt_) baseline_ = vorDemTippen_ = edit_->text();
     return false;
   }
 
  private:
   QLineEdit* edit_;
   QString baseline_;
+  QString vorDemTippen_;  // the text the user's typing started from
+  bool getippt_ = false;  // typed since the last leave
   std::vector<std::function<void()>> handlers_;
 };
 

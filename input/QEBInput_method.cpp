@@ -286,6 +286,12 @@ void ConnectMethodHandlers(TForm1* form) {
   BeimVerlassen(f.Eg_Sondenabstand, &f, [&f] { f.Eg_SondenabstandChange(); });
   click(f.EKoaxialSonde, &TForm1::EKoaxialSondeClick);
   pickR(f.EStationaer, &TForm1::EStationaerClick);
+  // The free-cooling inputs follow the model whoever sets it: a display pass
+  // of the next project shows them again when another project hid them.
+  QObject::connect(f.EStationaer, &RadioGroup::click, &f, [&f] {
+    Sichtbar({f.EFreecooling, f.EFreecooling2, f.Label4, f.Label179, f.ETSink1, f.ETSink2},
+             f.EStationaer->itemIndex() == 0);
+  });
   pickR(f.EAnfahrfileSchreiben, &TForm1::EAnfahrfileSchreibenClick);
   pickR(f.EHellstroem, &TForm1::EHellstroemClick);
   pickR(f.EHell, &TForm1::EHellClick);

@@ -366,7 +366,11 @@ TEST_F(Calculation, TwoBoreholeFieldIsSizedThroughSaving) {
   ui.AnswerFile(datei);
   std::vector<double> tSinkMin;
   const double laenge0 = Sondenlaenge;
+  f.show();
+  const int breite = f.width();
   ASSERT_TRUE(f.Button14Click());
+  // Its two progress bars share the command row: the window keeps its width.
+  EXPECT_EQ(f.width(), breite);
   EXPECT_TRUE(fs::exists(datei));
   EXPECT_EQ(ui.Count("message", " Berechnung unter dem Namen \"" + datei + "\" gespeichert! "), 1);
   // Boreholes 1 and 2, then the whole project, each with its sized length.

@@ -643,12 +643,11 @@ TEST_F(Handlers, NewProjectStartsFromTheBuiltInWeatherYear) {
 
 TEST_F(Handlers, ZoomScalesToTheRecordedScreenAndHidesItself) {
   ScriptedInteraction ui;
+  const ZoomZurueck zurueck;
   f.Zoom2->trigger();
   EXPECT_EQ(WindowScaleLevel, 3);
   EXPECT_FALSE(f.Zoom2->isVisible());
   EXPECT_GT(ScreenWidthAtStart, 0);
-  f.Zoom2->setVisible(true);
-  WindowScaleLevel = 1;
 }
 
 // ---------------- opening keeps the options ----------------

@@ -198,6 +198,25 @@ TEST_F(InputCounts, WritingTheStartUpFileSwitchesTheStationaryModelAndItsFreeCoo
   EXPECT_TRUE(Form1->EFreecooling->isHidden());
 }
 
+// After a project whose options hid inputs, "Neu" shows the inputs of the new
+// project's own options: the stationary model's free cooling, and the mean
+// temperature's gradient instead of a temperature profile's table.
+TEST_F(InputCounts, ANewProjectShowsTheInputsOfItsOwnOptions) {
+  ScriptedInteraction ui;
+  Form1->EAnfahrfileSchreiben->button(0)->click();  // the stationary model off
+  Form1->ETempProfil->button(0)->click();
+  ASSERT_TRUE(Form1->ETSink2->isHidden());
+  ASSERT_TRUE(Form1->ETgrad->isHidden());
+  ui.AnswerAsk(kJa);  // "Alles löschen?"
+  Form1->Neu->trigger();
+  EXPECT_TRUE(stationaer);
+  EXPECT_FALSE(TempProfil);
+  EXPECT_FALSE(Form1->EFreecooling->isHidden());
+  EXPECT_FALSE(Form1->ETSink2->isHidden());
+  EXPECT_FALSE(Form1->ETgrad->isHidden());
+  EXPECT_TRUE(Form1->ETProfil1->isHidden());
+}
+
 TEST_F(InputCounts, TheOutdoorAirExchangerClearsTheSolarHotWaterItSwitchesOff) {
   ScriptedInteraction ui;
   Form1->EWWsolar->button(0)->click();
@@ -566,24 +585,18 @@ TEST_F(InputCounts, RunTimeUnitsZoomAndSharesFollowTheState) {
   EXPECT_EQ(einheit(), "[kWh]");
 
   // "Zoom +" gives the window 0.64 of a 1920 x 1080 screen.
-  const QFont schrift = Form1->font();
-  const QSize groesse = Form1->size();
-  ScreenMetrics s;
-  s.width = s.monitorWidth = 1920;
-  s.height = s.monitorHeight = 1080;
-  SetScreenOverride(&s);
-  const int w0 = ScreenWidthAtStart, h0 = ScreenHeightAtStart;
-  ScreenWidthAtStart = ScreenHeightAtStart = 0;
-  Form1->Zoom2->trigger();
-  EXPECT_EQ(Form1->width(), 1229);
-  EXPECT_EQ(Form1->height(), 691);
-  SetScreenOverride(nullptr);
-  ScreenWidthAtStart = w0;
-  ScreenHeightAtStart = h0;
-  Form1->Zoom2->setVisible(true);
-  WindowScaleLevel = 1;
-  Form1->setFont(schrift);
-  Form1->resize(groesse);
+  {
+    const ZoomZurueck zurueck;
+    ScreenMetrics s;
+    s.width = s.monitorWidth = 1920;
+    s.height = s.monitorHeight = 1080;
+    SetScreenOverride(&s);
+    ScreenWidthAtStart = ScreenHeightAtStart = 0;
+    Form1->Zoom2->trigger();
+    EXPECT_EQ(Form1->width(), 1229);
+    EXPECT_EQ(Form1->height(), 691);
+    SetScreenOverride(nullptr);
+  }
 
   // The monthly shares a typed month gives are the module's.
   Form1->Lastprofil1Click();

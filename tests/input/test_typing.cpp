@@ -73,6 +73,19 @@ TEST_F(Typing, TheCalculationFromTheMenuTakesTheValueStillBeingTyped) {
   EXPECT_EQ(LetztesLaufergebnis, Laufergebnis::Fertig);
 }
 
+// A menu command may open another project while the edit keeps the focus:
+// typing the value of before into it again still counts.
+TEST_F(Typing, TheValueTypedAgainAfterAnotherProjectCounts) {
+  Tippe(Form1->ELambdaErd, "2.75");
+  Form1->Deutsch1->trigger();  // a command: it finishes the edit
+  ASSERT_EQ(lambdaErd, 2.75);
+  NeuesProjektInDenFenstern();
+  ASSERT_EQ(Form1->ELambdaErd->text(), QStringLiteral("2.40"));
+  Tippe(Form1->ELambdaErd, "2.75");
+  QTest::keyClick(Form1->ELambdaErd, Qt::Key_Return);
+  EXPECT_EQ(lambdaErd, 2.75);
+}
+
 TEST_F(Typing, SimulatedYearsTypedOnTheLoadProfileTabDriveTheRun) {
   Tippe(Form1->ELastyear2, "50");
   EXPECT_EQ(LastYear, 50);

@@ -3,6 +3,10 @@
 // window showing them.
 #pragma once
 
+#include <QFont>
+#include <QLayout>
+#include <QSize>
+
 #include "calc/QEBMOD.h"
 #include "calc/QEBMOD_file.h"
 #include "calc/QEBMOD_plant.h"
@@ -92,6 +96,36 @@ inline void NeuesProjektFuerDenBericht() {
   SetPrinterOverride(0);
   Sprache = "D";
 }
+
+// "Zoom +" gives the input window another font and size and records the
+// screen, for the rest of the session: a test that zooms gives them back as
+// it found them, for the tests after it.
+class ZoomZurueck {
+ public:
+  ZoomZurueck()
+      : schrift_(Form1->font()),
+        groesse_(Form1->size()),
+        breite_(ScreenWidthAtStart),
+        hoehe_(ScreenHeightAtStart),
+        stufe_(WindowScaleLevel) {}
+  ~ZoomZurueck() {
+    ScreenWidthAtStart = breite_;
+    ScreenHeightAtStart = hoehe_;
+    WindowScaleLevel = stufe_;
+    Form1->Zoom2->setVisible(true);
+    Form1->setFont(schrift_);
+    // The layout's minimum follows the font before the size is given back.
+    if (QLayout* l = Form1->layout()) l->activate();
+    Form1->resize(groesse_);
+  }
+  ZoomZurueck(const ZoomZurueck&) = delete;
+  ZoomZurueck& operator=(const ZoomZurueck&) = delete;
+
+ private:
+  QFont schrift_;
+  QSize groesse_;
+  int breite_, hoehe_, stufe_;
+};
 
 // Five g-function values for a probe spacing of 5 m, typed into the input
 // window outside the response-test mode.
