@@ -51,13 +51,9 @@ void PrintTo(const Weg& w, std::ostream* os) { *os << w.name; }
 class ResponseTestRoads : public ::testing::TestWithParam<Weg> {
  protected:
   void SetUp() override {
+    // A new project drops the replaced one's file names and test copies.
     NeuesProjektInDenFenstern();
     Hauptlauf = true;
-    Projektdateiname.clear();
-    GespeichertUnter.clear();
-    GeoeffneteDatei.clear();
-    TRTProjektTrt.clear();
-    TRTProjektXls.clear();
     TRTAusgewertet = false;
     TRTModus = false;
     dir = FrischerOrdner("trtroads_");
