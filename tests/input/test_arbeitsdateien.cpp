@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "results/Result.h"
 #include "shell/start.h"
+#include "tests/support/child_test.h"
 #include "tests/support/project_lines.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
@@ -217,7 +218,7 @@ TEST_F(Arbeitsdateien, TwoProgramsInOneFolderEachSaveTheirOwnProject) {
   QProcess zwei[2];
   const char* namen[2] = {"a", "b"};
   for (int i = 0; i < 2; ++i) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = KindUmgebung();
     env.insert(QStringLiteral("QEB_TEST_ZWEITES_PROJEKT"), QString::fromStdString(dir + "/" + namen[i] + ".txt"));
     env.insert(QStringLiteral("QEB_TEST_ZWEITES_ZIEL"), QString::fromStdString(dir + "/" + namen[i] + "_"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -477,8 +477,9 @@ TEST_F(Calculation, PressureDropPerCircuit) {
 
 // "QEB project.txt": the program starts with that project open.
 TEST(CalculationStart, CommandLineProjectIsOpenAtStart) {
+  // A program just started: nothing unsaved an earlier project left.
+  NeuesProjektInDenFenstern();
   ScriptedInteraction ui;
-  CreateApplicationWindows();
   ResetToDefaults();
   Sondenlaenge = 177.5;
   Auslegungsentzug = 4.5;

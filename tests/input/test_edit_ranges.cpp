@@ -86,6 +86,8 @@ const Fenster& FensterNr(int k) {
   return fenster[k];
 }
 
+constexpr int kTeile = 8;  // the input window's slices
+
 class EditRanges : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(EditRanges, EveryRangeEndIsSavedAndOpensAgainOrRefusedWhenLeft) {
@@ -99,7 +101,7 @@ TEST_P(EditRanges, EveryRangeEndIsSavedAndOpensAgainOrRefusedWhenLeft) {
   for (QLineEdit* e : fw.w()->findChildren<QLineEdit*>()) {
     double lo = 0, hi = 0;
     // What the user sees of a new project and can type into.
-    if (!e->isReadOnly() && !e->isHidden() && EditBereich(e, lo, hi) && (teil < 0 || i++ % 4 == teil))
+    if (!e->isReadOnly() && !e->isHidden() && EditBereich(e, lo, hi) && (teil < 0 || i++ % kTeile == teil))
       edits.push_back({e->objectName(), {lo, hi}});
   }
   std::vector<std::string> fehler;
@@ -112,9 +114,10 @@ TEST_P(EditRanges, EveryRangeEndIsSavedAndOpensAgainOrRefusedWhenLeft) {
   EXPECT_TRUE(fehler.empty()) << Zusammen(fehler);
 }
 
-// The input window in four slices, each dialog in one.
+// The input window in eight slices, each dialog in one.
 INSTANTIATE_TEST_SUITE_P(Windows, EditRanges,
                          ::testing::Values(std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 2}, std::pair{0, 3},
+                                           std::pair{0, 4}, std::pair{0, 5}, std::pair{0, 6}, std::pair{0, 7},
                                            std::pair{1, -1}, std::pair{2, -1}, std::pair{3, -1}, std::pair{4, -1}));
 
 }  // namespace

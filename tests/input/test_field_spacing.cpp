@@ -27,6 +27,7 @@
 #include "shell/Exp.h"
 #include "shell/QEB.h"
 #include "shell/start.h"
+#include "tests/support/child_test.h"
 #include "tests/support/scratch.h"
 #include "tests/support/ui_project.h"
 #include "tests/support/ui_typing.h"
@@ -81,7 +82,7 @@ void BueroTippenUndSpeichern(const std::string& datei) {
 std::string BueroVonEinemAnderenLauf(const std::string& dir) {
   const std::string datei = dir + "/buero.txt";
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment env = KindUmgebung();
   env.insert(QStringLiteral("QEB_BUERO_SPEICHERN"), QString::fromStdString(datei));
   p.setProcessEnvironment(env);
   p.start(QCoreApplication::applicationFilePath(),

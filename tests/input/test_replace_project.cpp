@@ -143,24 +143,26 @@ TEST_F(Ersetzen, AProjectOpenedAfterTheExchangerShowsItsOwnPlant) {
 
 // Every example saved holds the yearly sums of the run its save made;
 // opened and saved again, it is the same file line for line.
-TEST_F(Ersetzen, EveryExampleSavesItsRunsSumsAndSavesAgainAsItWas) {
-  for (int k = 1; k <= 10; ++k) {
-    SCOPED_TRACE("Beispiel " + std::to_string(k));
-    const std::string a = dir + "/a" + std::to_string(k) + ".txt", b = dir + "/b" + std::to_string(k) + ".txt";
-    Beispiel(k);
-    Speichern(a);
-    const auto zeilen = Zeilen(a);
-    ASSERT_GT(zeilen.size(), 958u);
-    EXPECT_EQ(SplitTabs(zeilen[956]).at(2), FormatExp(QHeizSumme));
-    EXPECT_EQ(SplitTabs(zeilen[957]).at(2), FormatExp(QKuehlSumme));
-    EXPECT_NE(QHeizSumme - QKuehlSumme, 0.0);
-    NeuesProjektInDenFenstern();
-    Oeffnen(a);
-    Speichern(b);
-    std::string erste;
-    EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
-  }
+class ErsetzenBeispiel : public Ersetzen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ErsetzenBeispiel, SavesItsRunsSumsAndSavesAgainAsItWas) {
+  const int k = GetParam();
+  const std::string a = dir + "/a" + std::to_string(k) + ".txt", b = dir + "/b" + std::to_string(k) + ".txt";
+  Beispiel(k);
+  Speichern(a);
+  const auto zeilen = Zeilen(a);
+  ASSERT_GT(zeilen.size(), 958u);
+  EXPECT_EQ(SplitTabs(zeilen[956]).at(2), FormatExp(QHeizSumme));
+  EXPECT_EQ(SplitTabs(zeilen[957]).at(2), FormatExp(QKuehlSumme));
+  EXPECT_NE(QHeizSumme - QKuehlSumme, 0.0);
+  NeuesProjektInDenFenstern();
+  Oeffnen(a);
+  Speichern(b);
+  std::string erste;
+  EXPECT_EQ(Unterschiede(a, b, &erste), 0) << erste;
 }
+
+INSTANTIATE_TEST_SUITE_P(JedesBeispiel, ErsetzenBeispiel, ::testing::Range(1, 11));
 
 }  // namespace
 }  // namespace qeb

@@ -18,13 +18,15 @@
 namespace qeb {
 namespace {
 
-// A row between y0 and y1 of the picture shown whose pixels between the
-// fractions a and b of its width are mostly dark (the x axis, 2 pixels wide
-// across 65 % of the width; the frame); -1 when there is none.
-int DunkleZeile(const QImage& img, int y0, int y1, double a, double b) {
+// A row between y0 and y1 of the picture shown, `breite` pixels wide from
+// the left (the window may be wider than the picture its buttons need room
+// for), whose pixels between the fractions a and b of that width are mostly
+// dark (the x axis, 2 pixels wide across 65 % of the width; the frame); -1
+// when there is none.
+int DunkleZeile(const QImage& img, int breite, int y0, int y1, double a, double b) {
   for (int y = std::max(0, y0); y <= y1 && y < img.height(); ++y) {
     int dunkel = 0, n = 0;
-    for (int x = static_cast<int>(a * img.width()); x < static_cast<int>(b * img.width()); ++x, ++n)
+    for (int x = static_cast<int>(a * breite); x < static_cast<int>(b * breite) && x < img.width(); ++x, ++n)
       if (qGray(img.pixel(x, y)) < 128) ++dunkel;
     if (n > 0 && dunkel > n * 9 / 10) return y;
   }
@@ -52,12 +54,12 @@ TEST(GraphWindow, ShowsItsWholePictureOnA1280By800ScreenScaledOncePerPicture) {
   ASSERT_LT(flaeche->height(), Form4->Bild.height());
   const QImage shown = flaeche->grab().toImage();
   const double s = static_cast<double>(flaeche->height()) / Form4->Bild.height();
-  const int hoehe = static_cast<int>(Form4->Bild.height() * s);
+  const int hoehe = static_cast<int>(Form4->Bild.height() * s), breite = static_cast<int>(Form4->Bild.width() * s);
   // The x axis lies at 0.9 of the picture's height, and the frame's bottom
   // line below it, both inside the window.
   const int y = static_cast<int>(0.9 * hoehe);
-  EXPECT_GE(DunkleZeile(shown, y - 3, y + 3, 0.35, 0.9), 0) << "no x axis in the window";
-  EXPECT_GE(DunkleZeile(shown, hoehe - 4, hoehe, 0.1, 0.9), 0) << "the picture's frame is cut";
+  EXPECT_GE(DunkleZeile(shown, breite, y - 3, y + 3, 0.35, 0.9), 0) << "no x axis in the window";
+  EXPECT_GE(DunkleZeile(shown, breite, hoehe - 4, hoehe, 0.1, 0.9), 0) << "the picture's frame is cut";
   if (const char* dir = std::getenv("QEB_SHOT_DIR")) Form4->grab().save(QString::fromUtf8(dir) + "/form4_1280x800.png");
 
   // Repaints copy the scaled picture; a new picture is scaled once.

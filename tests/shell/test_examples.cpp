@@ -64,59 +64,61 @@ TEST_F(Examples, TextsAreDataOfTheNamedVersionsWithTheirTitles) {
   }
 }
 
-TEST_F(Examples, EveryExampleOpensFromItsMenuAndCalculatesPlausibly) {
+class EveryExample : public Examples, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryExample, OpensFromItsMenuAndCalculatesPlausibly) {
+  const int k = GetParam();
   std::printf("  k | probes x length | fluid min..max [C] | heat [MWh/a] | cooling\n");
-  for (int k = 1; k <= 10; ++k) {
-    SCOPED_TRACE("example " + std::to_string(k));
-    NeuesProjektInDenFenstern();
-    QAction* const items[] = {nullptr,         f.Beispiel11, f.Beispiel21, f.Beispiel31, f.Beispiel41, f.Beispiel51,
-                              f.Beispiel61,    f.Beispiel71, f.Beispiel81, f.Beispiel91, f.Beispiel101};
-    items[k]->trigger();
-    TBeispielFenster* w = BeispielFenster(k);
-    ASSERT_TRUE(w->isVisible());
-    // The title speaks the windows' language (German as built, the
-    // project's language once an example has been loaded).
-    const std::string l = Fenstersprache.empty() ? "D" : Fenstersprache;
-    EXPECT_EQ(w->windowTitle(), FromBytes(LanguageText(8, l)) + QStringLiteral(":  ") +
-                                    FromBytes(LanguageText(842, l)) + QStringLiteral(" %1").arg(k));
-    {
-      ScriptedInteraction ui;
-      w->Button1Click();
-      EXPECT_TRUE(ui.Shown_().empty()) << (ui.Shown_().empty() ? "" : ui.Shown_()[0].text);
-    }
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(BeispielWirdGeladen);
-    EXPECT_FALSE(BeispielModus);
-    EXPECT_TRUE(fs::exists(Arbeitsdatei("Bsp" + std::to_string(k) + ".qeb")));
-    const int sonden = AnzahlSonden;
+  NeuesProjektInDenFenstern();
+  QAction* const items[] = {nullptr,         f.Beispiel11, f.Beispiel21, f.Beispiel31, f.Beispiel41, f.Beispiel51,
+                            f.Beispiel61,    f.Beispiel71, f.Beispiel81, f.Beispiel91, f.Beispiel101};
+  items[k]->trigger();
+  TBeispielFenster* w = BeispielFenster(k);
+  ASSERT_TRUE(w->isVisible());
+  // The title speaks the windows' language (German as built, the
+  // project's language once an example has been loaded).
+  const std::string l = Fenstersprache.empty() ? "D" : Fenstersprache;
+  EXPECT_EQ(w->windowTitle(), FromBytes(LanguageText(8, l)) + QStringLiteral(":  ") +
+                                  FromBytes(LanguageText(842, l)) + QStringLiteral(" %1").arg(k));
+  {
     ScriptedInteraction ui;
-    for (int i = 0; i < 20; ++i) ui.AnswerAsk(7);
-    ASSERT_TRUE(f.Button14Click());
-    for (const auto& s : ui.Shown_())
-      if (s.kind != "ask") ADD_FAILURE() << s.kind << ": " << s.text;
-    double tmin = 1e9, tmax = -1e9, q = 0, qk = 0;
-    for (int h = 1; h <= 8760; ++h) {
-      for (double t : {TSinkStunde[h], TSourceStunde[h]}) {
-        tmin = std::min(tmin, t);
-        tmax = std::max(tmax, t);
-      }
-      if (QStunde[h] > 0) q += QStunde[h];
-      if (QStunde[h] < 0) qk -= QStunde[h];
+    w->Button1Click();
+    EXPECT_TRUE(ui.Shown_().empty()) << (ui.Shown_().empty() ? "" : ui.Shown_()[0].text);
+  }
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(BeispielWirdGeladen);
+  EXPECT_FALSE(BeispielModus);
+  EXPECT_TRUE(fs::exists(Arbeitsdatei("Bsp" + std::to_string(k) + ".qeb")));
+  const int sonden = AnzahlSonden;
+  ScriptedInteraction ui;
+  for (int i = 0; i < 20; ++i) ui.AnswerAsk(7);
+  ASSERT_TRUE(f.Button14Click());
+  for (const auto& s : ui.Shown_())
+    if (s.kind != "ask") ADD_FAILURE() << s.kind << ": " << s.text;
+  double tmin = 1e9, tmax = -1e9, q = 0, qk = 0;
+  for (int h = 1; h <= 8760; ++h) {
+    for (double t : {TSinkStunde[h], TSourceStunde[h]}) {
+      tmin = std::min(tmin, t);
+      tmax = std::max(tmax, t);
     }
-    std::printf(" %2d | %3d x %6.1f m | %6.2f .. %6.2f | %8.1f | %8.1f\n", k, sonden, Sondenlaenge, tmin, tmax,
-                q / 1000, qk / 1000);
-    EXPECT_GE(tmin, -10.0);
-    EXPECT_LE(tmax, 40.0);
-    EXPECT_GT(Sondenlaenge, 0.0);
-    EXPECT_GT(q, 0.0);
-    // Cooling, solar or outdoor-air regeneration put heat back from example 4 on.
-    if (k >= 4) {
-      EXPECT_GT(qk, 0.0);
-    } else {
-      EXPECT_EQ(qk, 0.0);
-    }
+    if (QStunde[h] > 0) q += QStunde[h];
+    if (QStunde[h] < 0) qk -= QStunde[h];
+  }
+  std::printf(" %2d | %3d x %6.1f m | %6.2f .. %6.2f | %8.1f | %8.1f\n", k, sonden, Sondenlaenge, tmin, tmax,
+              q / 1000, qk / 1000);
+  EXPECT_GE(tmin, -10.0);
+  EXPECT_LE(tmax, 40.0);
+  EXPECT_GT(Sondenlaenge, 0.0);
+  EXPECT_GT(q, 0.0);
+  // Cooling, solar or outdoor-air regeneration put heat back from example 4 on.
+  if (k >= 4) {
+    EXPECT_GT(qk, 0.0);
+  } else {
+    EXPECT_EQ(qk, 0.0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, EveryExample, ::testing::Range(1, 11));
 
 TEST_F(Examples, LoadersSetWhatTheStoredProjectDoesNotCarry) {
   auto laden = [&](int k) {

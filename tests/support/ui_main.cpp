@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -22,13 +23,21 @@ namespace {
 // The tests run one after another in this process, as projects do in a
 // session; each starts as the program does: no window on screen (the input
 // window's first showing opens a chosen project), no project waiting to be
-// opened, no command line of an earlier test, the language of the start.
+// opened, no command line of an earlier test, no edit being typed in, the
+// language of the start.
 class WieBeimStart : public ::testing::EmptyTestEventListener {
  public:
   void OnTestProgramStart(const ::testing::UnitTest&) override { sprache_ = qeb::Sprache; }
   void OnTestEnd(const ::testing::TestInfo&) override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) w->hide();
+    // Nor an edit still being typed in: a hidden window keeps its focus
+    // edit, whose typed text the next project's display would spare.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<QLineEdit*>(w->focusWidget())) {
+        e->setModified(false);
+        e->clearFocus();
+      }
     qeb::ProjektBeimZeigenOeffnen = false;
     qeb::SetKommandozeile(nullptr);
     // The windows are made in German, whatever letter stands before a
