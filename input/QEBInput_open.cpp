@@ -343,6 +343,10 @@ void TForm1::ToolButtonOeffnenClick() {
           const OhneEingabe keineAenderung;
           Lastprofil1Click();
           ShowTab(TabSheet1);
+        } else {
+          // The window as built offers both load tabs; the project's own
+          // load description is the one shown, as after "Neu".
+          LastprofilSeitenZeigen();
         }
         return;
       }

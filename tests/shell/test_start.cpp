@@ -17,6 +17,8 @@
 #include "shell/QEB.h"
 #include "shell/Sprachen.h"
 #include "shell/start.h"
+#include "tests/support/ui_project.h"
+#include "widgets/Controls.h"
 
 namespace qeb {
 namespace {
@@ -86,6 +88,22 @@ TEST_F(StartDialog, NewProjectShowsTheInputWindowWithoutCloseBox) {
   Form1->SetCloseBoxGreyed(false);
   EXPECT_TRUE(Form1->windowFlags() & Qt::WindowCloseButtonHint);
   Form1->hide();
+}
+
+// "Projekt laden" cancelled at start leaves the defaults' project, which
+// takes its loads from the extraction tab: the load-profile tab the window
+// is built with is not offered beside it, as after "Neu".
+TEST_F(StartDialog, ACancelledOpenOffersOnlyTheLoadTabTheRunTakes) {
+  NeuesProjektInDenFenstern();
+  ASSERT_FALSE(Lastprofil2);
+  SetTabVisible(Form1->Lastprofil, true);
+  SetTabVisible(Form1->TabSheet5, true);
+  ScriptedInteraction ui;
+  ui.AnswerFile("");
+  Form3->Button6Click();
+  ASSERT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(TabVisible(Form1->TabSheet5));
+  EXPECT_FALSE(TabVisible(Form1->Lastprofil));
 }
 
 // The desktop still draws the greyed close box (and Alt+F4 still works): its
