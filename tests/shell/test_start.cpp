@@ -100,7 +100,7 @@ TEST_F(StartDialog, ACancelledOpenOffersOnlyTheLoadTabTheRunTakes) {
   SetTabVisible(Form1->TabSheet5, true);
   ScriptedInteraction ui;
   ui.AnswerFile("");
-  Form3->Button6Click();
+  Form3->Button6->click();
   ASSERT_TRUE(Form1->isVisible());
   EXPECT_TRUE(TabVisible(Form1->TabSheet5));
   EXPECT_FALSE(TabVisible(Form1->Lastprofil));
